@@ -1,0 +1,46 @@
+#pragma once
+// The game-wide variables every subsystem reads and writes directly.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "gui/gui_types.h"
+
+class TGame;
+class Globals;
+class TSettings;
+class TProfile;
+class TGameLogic;
+class TGameSounds;
+class TStory;
+
+extern int screenOffsetX;   // 0, or 128 in the 1024x768 full-screen fallback
+extern uintptr_t windowHandle;
+extern int focusPaused;
+
+extern std::shared_ptr<TSettings> settings;
+extern std::shared_ptr<TProfile> currentProfile;
+extern std::shared_ptr<TGameLogic> gameLogic;
+extern std::shared_ptr<TGameSounds> gameSounds;
+extern std::shared_ptr<TStory> story;
+extern std::shared_ptr<TGame> gameApp;
+extern std::shared_ptr<Globals> globalsInstance;
+
+extern int gameState;   // 0 logos, 1 main menu, 2 playing, 3 intro, 4 outro
+extern int menuState;
+extern int guiMode;
+extern int objectInHand;
+
+extern int fadeState;   // 0 idle, 1 fading out, 2 fading in
+extern float fadeAlpha;
+extern int fadeColor;
+extern int fadeTargetId;
+extern int fadeTargetKind;  // 0 scene, 1 minigame
+extern int minigameToUnload;
+
+extern std::array<TGuiObject, 12> hiddenObjectList;
+
+// Puts every game-wide variable back to its start value and drops the shared
+// objects (tests call this between cases).
+void resetGameWide();

@@ -1,0 +1,86 @@
+#pragma once
+// What a backend supplies. Game code never sees this: it calls the functions of
+// platform.h, which keep the shared drawing state and forward here.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/image.h"
+
+namespace platform {
+
+struct Font;
+struct Sound;
+
+enum class Blend { Solid, Alpha, Light, Mask };
+
+// The drawing state in force when a picture, rectangle or text is drawn.
+struct DrawState {
+    uint8_t r = 255, g = 255, b = 255;
+    float alpha = 1.0f;
+    Blend blend = Blend::Alpha;
+    float rotation = 0.0f;  // degrees
+    float scaleX = 1.0f, scaleY = 1.0f;
+};
+
+class Channel {
+public:
+    virtual ~Channel() = default;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    virtual void stop() = 0;
+    virtual void setVolume(float volume) = 0;  // 0..1
+    virtual bool isPlaying() = 0;               // false when paused, stopped or ended
+};
+using ChannelPtr = std::shared_ptr<Channel>;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Screen.
+    virtual void setAppTitle(const std::string& title) = 0;
+    virtual bool graphicsModeExists(int width, int height, int depth, int hertz) = 0;
+    // depth 0 opens a window.
+    virtual bool openGraphics(int width, int height, int depth, int hertz) = 0;
+    virtual void closeGraphics() = 0;
+    virtual int graphicsWidth() = 0;
+    virtual int graphicsHeight() = 0;
+    virtual void cls() = 0;
+    virtual void flip() = 0;  // present, paced at the refresh rate; then poll events
+
+    // Drawing.
+    virtual void prepareImage(Image& image) = 0;  // after decoding, before first draw
+    virtual void drawImage(const Image& image, float x, float y, int frame, const DrawState& state) = 0;
+    virtual void drawRect(float x, float y, float w, float h, const DrawState& state) = 0;
+    virtual void drawText(const Font& font, const std::string& text, float x, float y,
+                          const DrawState& state) = 0;
+
+    // Input.
+    virtual int mouseX() = 0;
+    virtual int mouseY() = 0;
+    virtual bool mouseDown(int button) = 0;  // 1 left, 2 right
+    virtual void flushMouse() = 0;
+    virtual bool keyDown(int key) = 0;
+    virtual bool keyHit(int key) = 0;        // pressed since the last ask
+    virtual int getChar() = 0;               // next typed character, 0 when none
+    virtual void flushKeys() = 0;
+    virtual void showPointer(bool visible) = 0;
+    virtual bool appTerminate() = 0;         // read and clear the close request
+    virtual uintptr_t focusWindow() = 0;     // 0 when none
+    virtual uintptr_t activeWindow() = 0;    // 0 when none
+
+    // Audio.
+    virtual void prepareSound(Sound& sound) = 0;
+    virtual ChannelPtr startSound(const Sound& sound, bool paused) = 0;
+
+    // Clock.
+    virtual int64_t millisecs() = 0;
+};
+
+// Installs a backend for the rest of the run (or until the next install).
+void installBackend(std::shared_ptr<Backend> backend);
+Backend& backend();
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Files and folders on disk. Paths may use "\" as separators, as the game's data
+// does; they are translated to this system's separator here.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class FileType { None = 0, File = 1, Directory = 2 };
+
+// "\" and "/" both separate folders; the result uses "/".
+std::string nativePath(const std::string& path);
+
+FileType fileType(const std::string& path);
+bool createFile(const std::string& path);             // empty file, replacing any
+bool deleteFile(const std::string& path);
+bool createDirectory(const std::string& path);        // with every missing parent
+bool readLines(const std::string& path, std::vector<std::string>& lines);  // "\r" dropped
+bool readWholeFile(const std::string& path, std::string& out);
+// Writes the whole file through a temporary beside it and a rename, so that a
+// crash or a full disk never leaves a half-written file in place of the old one.
+bool writeWholeFile(const std::string& path, const std::string& content);
+
+// The per-user application data folder: $XDG_DATA_HOME, else ~/.local/share.
+// Empty when neither can be found.
+std::string appDataFolder();
+
+}  // namespace platform

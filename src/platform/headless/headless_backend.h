@@ -1,0 +1,104 @@
+#pragma once
+// The backend tests run the real game on: no display and no sound card. It records
+// every draw call of a frame, takes mouse, keys and time from the test, and runs
+// audio channels that play for the decoded length of their sound.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+struct DrawCall {
+    enum class Kind { Image, Rect, Text } kind = Kind::Image;
+    std::string name;  // picture URL, or the text drawn
+    int frame = 0;
+    float x = 0, y = 0;
+    float w = 0, h = 0;  // rectangles; pictures: the cell size
+    DrawState state;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    // ---- what a test controls
+    void setTime(int64_t ms) { now_ = ms; }
+    void advanceTime(int64_t ms) { now_ += ms; }
+    void setMouse(int x, int y) { mouseX_ = x; mouseY_ = y; }
+    // A press stays down until released or flushed, as a real button does.
+    void setMouseButton(int button, bool down);
+    void pressKey(int key);             // down and hit
+    void releaseKey(int key);
+    void typeChar(int ch);
+    void requestClose() { closeRequested_ = true; }
+    void setActive(bool active) { active_ = active; }
+    // The full-screen modes this fake machine offers ("WxH"); a window always opens.
+    void setFullscreenModes(std::set<std::pair<int, int>> modes) { modes_ = std::move(modes); }
+    // Advance the clock by this much at every flip (0: the test moves time itself).
+    void setFrameStep(int64_t ms) { frameStep_ = ms; }
+
+    // ---- what a test reads
+    const std::vector<DrawCall>& lastFrame() const { return lastFrame_; }
+    const std::vector<DrawCall>& currentFrame() const { return frame_; }
+    int framesPresented() const { return framesPresented_; }
+    bool pointerVisible() const { return pointerVisible_; }
+    bool screenOpen() const { return open_; }
+    int openDepth() const { return depth_; }
+    const std::string& title() const { return title_; }
+    // Every sound started so far, by path, in order.
+    const std::vector<std::string>& soundsStarted() const { return soundsStarted_; }
+
+    // ---- Backend
+    void setAppTitle(const std::string& title) override { title_ = title; }
+    bool graphicsModeExists(int width, int height, int depth, int hertz) override;
+    bool openGraphics(int width, int height, int depth, int hertz) override;
+    void closeGraphics() override { open_ = false; }
+    int graphicsWidth() override { return width_; }
+    int graphicsHeight() override { return height_; }
+    void cls() override { frame_.clear(); }
+    void flip() override;
+    void prepareImage(Image&) override {}
+    void drawImage(const Image& image, float x, float y, int frame, const DrawState& state) override;
+    void drawRect(float x, float y, float w, float h, const DrawState& state) override;
+    void drawText(const Font& font, const std::string& text, float x, float y,
+                  const DrawState& state) override;
+    int mouseX() override { return mouseX_; }
+    int mouseY() override { return mouseY_; }
+    bool mouseDown(int button) override;
+    void flushMouse() override { buttons_.clear(); }
+    bool keyDown(int key) override { return keysDown_.count(key) > 0; }
+    bool keyHit(int key) override;
+    int getChar() override;
+    void flushKeys() override;
+    void showPointer(bool visible) override { pointerVisible_ = visible; }
+    bool appTerminate() override;
+    uintptr_t focusWindow() override { return open_ ? 1 : 0; }
+    uintptr_t activeWindow() override { return open_ && active_ ? 1 : 0; }
+    void prepareSound(Sound&) override {}
+    ChannelPtr startSound(const Sound& sound, bool paused) override;
+    int64_t millisecs() override { return now_; }
+
+private:
+    int64_t now_ = 0;
+    int64_t frameStep_ = 0;
+    int mouseX_ = 0, mouseY_ = 0;
+    std::set<int> buttons_;
+    std::set<int> keysDown_;
+    std::map<int, int> keyHits_;
+    std::vector<int> chars_;
+    bool closeRequested_ = false;
+    bool active_ = true;
+    bool pointerVisible_ = true;
+    bool open_ = false;
+    int width_ = 0, height_ = 0, depth_ = 0;
+    std::string title_;
+    std::set<std::pair<int, int>> modes_{{1280, 768}, {1024, 768}};
+    std::vector<DrawCall> frame_, lastFrame_;
+    int framesPresented_ = 0;
+    std::vector<std::string> soundsStarted_;
+};
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+// The only door from game code to the machine: screen, pictures, fonts, input,
+// audio, clock, random numbers and the console. Streams and files are in
+// stream.h and files.h.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/image.h"
+
+namespace platform {
+
+// Keys the game asks for.
+enum Key : int { KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SPACE = 32 };
+
+// ---- screen
+void setAppTitle(const std::string& title);
+bool graphicsModeExists(int width, int height, int depth, int hertz);
+bool openGraphics(int width, int height, int depth, int hertz);
+void closeGraphics();
+int graphicsWidth();
+int graphicsHeight();
+void cls();
+void flip();
+
+// ---- pictures
+ImagePtr loadImage(const std::string& url, int flags = FILTEREDIMAGE);
+ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
+                       int flags = FILTEREDIMAGE);
+void midHandleImage(const ImagePtr& image);
+void setImageHandle(const ImagePtr& image, int x, int y);
+int imageWidth(const ImagePtr& image);   // 0 for a null picture
+int imageHeight(const ImagePtr& image);
+// Draws nothing for a null picture (and logs it once per name), so that a missing
+// picture never brings the game down.
+void drawImage(const ImagePtr& image, float x, float y, int frame = 0);
+void drawRect(float x, float y, float w, float h);
+Rgba readPixel(const ImagePtr& image, int frame, int x, int y);
+// Pixel-exact: true when a non-transparent pixel of one placed frame lies on a
+// non-transparent pixel of the other. Handles are honoured; scale and rotation are not.
+bool imagesCollide(const ImagePtr& a, float ax, float ay, int aFrame,
+                   const ImagePtr& b, float bx, float by, int bFrame);
+
+void setColor(int r, int g, int b);
+void setAlpha(float alpha);
+void setBlend(Blend blend);
+void setRotation(float degrees);
+void setScale(float sx, float sy);
+DrawState drawState();
+void resetDrawState();
+
+// ---- fonts
+struct Font;
+using FontPtr = std::shared_ptr<Font>;
+enum FontStyle : int { FONT_NORMAL = 0, FONT_BOLD = 1, FONT_ITALIC = 2 };
+FontPtr loadImageFont(const std::string& url, int size, int style = FONT_NORMAL);
+void setImageFont(const FontPtr& font);
+FontPtr currentImageFont();
+void drawText(const std::string& text, float x, float y);
+int textWidth(const std::string& text);
+int textHeight();
+
+// ---- input
+int mouseX();
+int mouseY();
+bool mouseDown(int button = 1);
+void flushMouse();
+bool keyDown(int key);
+bool keyHit(int key);
+int getChar();
+void flushKeys();
+void showMouse();
+void hideMouse();
+bool appTerminate();
+uintptr_t focusWindow();
+uintptr_t activeWindow();
+
+// ---- audio
+struct Sound;
+using SoundPtr = std::shared_ptr<Sound>;
+SoundPtr loadSound(const std::string& path);  // nullptr when missing or undecodable
+ChannelPtr cueSound(const SoundPtr& sound);   // started paused; nullptr for a null sound
+ChannelPtr playSound(const SoundPtr& sound);
+
+// ---- clock, random numbers, console
+int64_t millisecs();
+void seedRnd(uint64_t seed);
+double rnd(double low, double high);  // uniform in [low, high)
+int rand(int low, int high);          // uniform in [low, high], both included
+void print(const std::string& line);
+// Lines printed since capture began (tests read the console through this).
+void captureConsole(bool on);
+const std::vector<std::string>& capturedConsole();
+
+}  // namespace platform

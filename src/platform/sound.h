@@ -1,0 +1,23 @@
+#pragma once
+// A sound loaded whole: its encoded bytes and its decoded length. The length is
+// measured by the same decoders in both backends, so a headless channel plays
+// exactly as long as a real one.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Sound {
+    std::string path;
+    std::vector<uint8_t> bytes;  // the file as read
+    int64_t lengthMs = 0;        // decoded playing time
+    std::shared_ptr<void> backendData;
+};
+
+// Measures a WAV or Ogg Vorbis file; false when it is neither or damaged.
+bool measureSound(const std::vector<uint8_t>& bytes, int64_t& lengthMs);
+
+}  // namespace platform
