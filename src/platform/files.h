@@ -22,6 +22,11 @@ bool readWholeFile(const std::string& path, std::string& out);
 // crash or a full disk never leaves a half-written file in place of the old one.
 bool writeWholeFile(const std::string& path, const std::string& content);
 
+// The path as given when it exists; otherwise each missing component is looked up
+// in its folder ignoring ASCII letter case ("Graphics.zip" finds "graphics.zip").
+// Returns the path unchanged when no such file exists. The result uses "/".
+std::string findPathIgnoringCase(const std::string& path);
+
 // The per-user application data folder: $XDG_DATA_HOME, else ~/.local/share.
 // Empty when neither can be found.
 std::string appDataFolder();

@@ -22,6 +22,34 @@ struct DrawCall {
     DrawState state;
 };
 
+class HeadlessBackend;
+
+// A channel that plays for the decoded length of its sound on the test's clock.
+class HeadlessChannel : public Channel {
+public:
+    HeadlessChannel(const HeadlessBackend& owner, std::string path, int64_t lengthMs, bool paused);
+    void pause() override;
+    void resume() override;
+    void stop() override { stopped_ = true; }
+    void setVolume(float volume) override { volume_ = volume; }
+    bool isPlaying() override;
+
+    float volume() const { return volume_; }
+    bool paused() const { return paused_; }
+    const std::string& path() const { return path_; }
+
+private:
+    void settle();  // takes the time played since the last look off what is left
+
+    const HeadlessBackend& owner_;
+    std::string path_;
+    int64_t remainingMs_;
+    bool paused_;
+    bool stopped_ = false;
+    float volume_ = 1.0f;
+    int64_t since_;
+};
+
 class HeadlessBackend : public Backend {
 public:
     // ---- what a test controls
@@ -48,8 +76,8 @@ public:
     bool screenOpen() const { return open_; }
     int openDepth() const { return depth_; }
     const std::string& title() const { return title_; }
-    // Every sound started so far, by path, in order.
-    const std::vector<std::string>& soundsStarted() const { return soundsStarted_; }
+    // Every channel started so far, in order.
+    const std::vector<std::shared_ptr<HeadlessChannel>>& channels() const { return channels_; }
 
     // ---- Backend
     void setAppTitle(const std::string& title) override { title_ = title; }
@@ -80,6 +108,7 @@ public:
     void prepareSound(Sound&) override {}
     ChannelPtr startSound(const Sound& sound, bool paused) override;
     int64_t millisecs() override { return now_; }
+    int64_t millisecsNow() const { return now_; }
 
 private:
     int64_t now_ = 0;
@@ -98,7 +127,7 @@ private:
     std::set<std::pair<int, int>> modes_{{1280, 768}, {1024, 768}};
     std::vector<DrawCall> frame_, lastFrame_;
     int framesPresented_ = 0;
-    std::vector<std::string> soundsStarted_;
+    std::vector<std::shared_ptr<HeadlessChannel>> channels_;
 };
 
 }  // namespace platform

@@ -1,0 +1,144 @@
+#include "platform/headless/headless_backend.h"
+
+#include "platform/font.h"
+#include "platform/sound.h"
+
+namespace platform {
+
+HeadlessChannel::HeadlessChannel(const HeadlessBackend& owner, std::string path, int64_t lengthMs,
+                                 bool paused)
+    : owner_(owner), path_(std::move(path)), remainingMs_(lengthMs), paused_(paused),
+      since_(owner.millisecsNow()) {}
+
+void HeadlessChannel::pause() {
+    if (paused_ || stopped_) return;
+    settle();
+    paused_ = true;
+}
+
+void HeadlessChannel::resume() {
+    if (!paused_ || stopped_) return;
+    since_ = owner_.millisecsNow();
+    paused_ = false;
+}
+
+bool HeadlessChannel::isPlaying() {
+    if (stopped_ || paused_) return false;
+    settle();
+    return remainingMs_ > 0;
+}
+
+void HeadlessChannel::settle() {
+    const int64_t now = owner_.millisecsNow();
+    remainingMs_ -= now - since_;
+    since_ = now;
+}
+
+void HeadlessBackend::setMouseButton(int button, bool down) {
+    if (down)
+        buttons_.insert(button);
+    else
+        buttons_.erase(button);
+}
+
+void HeadlessBackend::pressKey(int key) {
+    keysDown_.insert(key);
+    ++keyHits_[key];
+}
+
+void HeadlessBackend::releaseKey(int key) { keysDown_.erase(key); }
+
+void HeadlessBackend::typeChar(int ch) { chars_.push_back(ch); }
+
+bool HeadlessBackend::graphicsModeExists(int width, int height, int depth, int hertz) {
+    return depth == 0 || modes_.count({width, height}) > 0;
+}
+
+bool HeadlessBackend::openGraphics(int width, int height, int depth, int hertz) {
+    if (!graphicsModeExists(width, height, depth, hertz)) return false;
+    open_ = true;
+    width_ = width;
+    height_ = height;
+    depth_ = depth;
+    return true;
+}
+
+void HeadlessBackend::flip() {
+    lastFrame_ = std::move(frame_);
+    frame_.clear();
+    ++framesPresented_;
+    now_ += frameStep_;
+}
+
+void HeadlessBackend::drawImage(const Image& image, float x, float y, int frame, const DrawState& state) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::Image;
+    call.name = image.url;
+    call.frame = frame;
+    call.x = x;
+    call.y = y;
+    call.w = static_cast<float>(image.width);
+    call.h = static_cast<float>(image.height);
+    call.state = state;
+    frame_.push_back(std::move(call));
+}
+
+void HeadlessBackend::drawRect(float x, float y, float w, float h, const DrawState& state) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::Rect;
+    call.x = x;
+    call.y = y;
+    call.w = w;
+    call.h = h;
+    call.state = state;
+    frame_.push_back(std::move(call));
+}
+
+void HeadlessBackend::drawText(const Font& font, const std::string& text, float x, float y,
+                               const DrawState& state) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::Text;
+    call.name = text;
+    call.x = x;
+    call.y = y;
+    call.w = static_cast<float>(font.textWidth(text));
+    call.h = static_cast<float>(font.height());
+    call.state = state;
+    frame_.push_back(std::move(call));
+}
+
+bool HeadlessBackend::mouseDown(int button) { return buttons_.count(button) > 0; }
+
+bool HeadlessBackend::keyHit(int key) {
+    auto it = keyHits_.find(key);
+    if (it == keyHits_.end() || it->second == 0) return false;
+    --it->second;
+    return true;
+}
+
+int HeadlessBackend::getChar() {
+    if (chars_.empty()) return 0;
+    int ch = chars_.front();
+    chars_.erase(chars_.begin());
+    return ch;
+}
+
+void HeadlessBackend::flushKeys() {
+    keysDown_.clear();
+    keyHits_.clear();
+    chars_.clear();
+}
+
+bool HeadlessBackend::appTerminate() {
+    bool requested = closeRequested_;
+    closeRequested_ = false;
+    return requested;
+}
+
+ChannelPtr HeadlessBackend::startSound(const Sound& sound, bool paused) {
+    auto channel = std::make_shared<HeadlessChannel>(*this, sound.path, sound.lengthMs, paused);
+    channels_.push_back(channel);
+    return channel;
+}
+
+}  // namespace platform

@@ -1,0 +1,196 @@
+// The shared half of the platform: drawing state, loading, random numbers and the
+// console live here once; the installed backend only puts things on a screen,
+// reads devices and plays sounds.
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <set>
+#include <stdexcept>
+
+#include "platform/font.h"
+#include "platform/sound.h"
+#include "platform/stream.h"
+
+namespace platform {
+
+namespace {
+std::shared_ptr<Backend> installed;
+DrawState state;
+FontPtr currentFont;
+std::mt19937_64 generator{0};
+bool capturing = false;
+std::vector<std::string> captured;
+
+void reportMissingOnce(const std::string& what, const std::string& name) {
+    static std::set<std::string> reported;
+    if (reported.insert(what + name).second) print("missing " + what + ": " + name);
+}
+}  // namespace
+
+void installBackend(std::shared_ptr<Backend> backend) { installed = std::move(backend); }
+
+Backend& backend() {
+    if (!installed) throw std::logic_error("no platform backend installed");
+    return *installed;
+}
+
+// ---- screen
+void setAppTitle(const std::string& title) { backend().setAppTitle(title); }
+bool graphicsModeExists(int w, int h, int depth, int hertz) { return backend().graphicsModeExists(w, h, depth, hertz); }
+bool openGraphics(int w, int h, int depth, int hertz) { return backend().openGraphics(w, h, depth, hertz); }
+void closeGraphics() { backend().closeGraphics(); }
+int graphicsWidth() { return backend().graphicsWidth(); }
+int graphicsHeight() { return backend().graphicsHeight(); }
+void cls() { backend().cls(); }
+void flip() { backend().flip(); }
+
+// ---- pictures
+ImagePtr loadImage(const std::string& url, int flags) {
+    std::vector<uint8_t> bytes;
+    if (!loadBytes(url, bytes)) return nullptr;
+    ImagePtr image = decodeImage(bytes, url, flags);
+    if (image) backend().prepareImage(*image);
+    return image;
+}
+
+ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, int count, int flags) {
+    std::vector<uint8_t> bytes;
+    if (!loadBytes(url, bytes)) return nullptr;
+    ImagePtr sheet = decodeImage(bytes, url, flags);
+    if (!sheet) return nullptr;
+    ImagePtr cells = cutCells(*sheet, cellW, cellH, first, count);
+    if (cells) backend().prepareImage(*cells);
+    return cells;
+}
+
+void midHandleImage(const ImagePtr& image) {
+    if (image) setImageHandle(image, image->width / 2, image->height / 2);
+}
+
+void setImageHandle(const ImagePtr& image, int x, int y) {
+    if (!image) return;
+    image->handleX = x;
+    image->handleY = y;
+}
+
+int imageWidth(const ImagePtr& image) { return image ? image->width : 0; }
+int imageHeight(const ImagePtr& image) { return image ? image->height : 0; }
+
+void drawImage(const ImagePtr& image, float x, float y, int frame) {
+    if (!image) {
+        reportMissingOnce("picture", "(null)");
+        return;
+    }
+    if (frame < 0 || frame >= image->frames) return;
+    backend().drawImage(*image, x, y, frame, state);
+}
+
+void drawRect(float x, float y, float w, float h) { backend().drawRect(x, y, w, h, state); }
+
+Rgba readPixel(const ImagePtr& image, int frame, int x, int y) {
+    return image ? image->pixel(frame, x, y) : Rgba{};
+}
+
+bool imagesCollide(const ImagePtr& a, float ax, float ay, int aFrame,
+                   const ImagePtr& b, float bx, float by, int bFrame) {
+    if (!a || !b) return false;
+    const int aLeft = static_cast<int>(ax) - a->handleX, aTop = static_cast<int>(ay) - a->handleY;
+    const int bLeft = static_cast<int>(bx) - b->handleX, bTop = static_cast<int>(by) - b->handleY;
+    const int left = std::max(aLeft, bLeft), right = std::min(aLeft + a->width, bLeft + b->width);
+    const int top = std::max(aTop, bTop), bottom = std::min(aTop + a->height, bTop + b->height);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (a->pixel(aFrame, x - aLeft, y - aTop).a && b->pixel(bFrame, x - bLeft, y - bTop).a)
+                return true;
+    return false;
+}
+
+void setColor(int r, int g, int b) {
+    state.r = static_cast<uint8_t>(std::clamp(r, 0, 255));
+    state.g = static_cast<uint8_t>(std::clamp(g, 0, 255));
+    state.b = static_cast<uint8_t>(std::clamp(b, 0, 255));
+}
+void setAlpha(float alpha) { state.alpha = std::clamp(alpha, 0.0f, 1.0f); }
+void setBlend(Blend blend) { state.blend = blend; }
+void setRotation(float degrees) { state.rotation = degrees; }
+void setScale(float sx, float sy) {
+    state.scaleX = sx;
+    state.scaleY = sy;
+}
+DrawState drawState() { return state; }
+void resetDrawState() { state = DrawState{}; }
+
+// ---- fonts
+FontPtr loadImageFont(const std::string& url, int size, int style) {
+    std::vector<uint8_t> bytes;
+    if (!loadBytes(url, bytes)) return nullptr;
+    return openFont(std::move(bytes), url, size, style);
+}
+void setImageFont(const FontPtr& font) { currentFont = font; }
+FontPtr currentImageFont() { return currentFont; }
+void drawText(const std::string& text, float x, float y) {
+    if (!currentFont) {
+        reportMissingOnce("font", "(none set)");
+        return;
+    }
+    if (!text.empty()) backend().drawText(*currentFont, text, x, y, state);
+}
+int textWidth(const std::string& text) { return currentFont ? currentFont->textWidth(text) : 0; }
+int textHeight() { return currentFont ? currentFont->height() : 0; }
+
+// ---- input
+int mouseX() { return backend().mouseX(); }
+int mouseY() { return backend().mouseY(); }
+bool mouseDown(int button) { return backend().mouseDown(button); }
+void flushMouse() { backend().flushMouse(); }
+bool keyDown(int key) { return backend().keyDown(key); }
+bool keyHit(int key) { return backend().keyHit(key); }
+int getChar() { return backend().getChar(); }
+void flushKeys() { backend().flushKeys(); }
+void showMouse() { backend().showPointer(true); }
+void hideMouse() { backend().showPointer(false); }
+bool appTerminate() { return backend().appTerminate(); }
+uintptr_t focusWindow() { return backend().focusWindow(); }
+uintptr_t activeWindow() { return backend().activeWindow(); }
+
+// ---- audio
+SoundPtr loadSound(const std::string& path) {
+    auto sound = std::make_shared<Sound>();
+    sound->path = path;
+    if (!loadBytes(path, sound->bytes) || !measureSound(sound->bytes, sound->lengthMs)) {
+        reportMissingOnce("sound", path);
+        return nullptr;
+    }
+    backend().prepareSound(*sound);
+    return sound;
+}
+
+ChannelPtr cueSound(const SoundPtr& sound) { return sound ? backend().startSound(*sound, true) : nullptr; }
+ChannelPtr playSound(const SoundPtr& sound) { return sound ? backend().startSound(*sound, false) : nullptr; }
+
+// ---- clock, random numbers, console
+int64_t millisecs() { return backend().millisecs(); }
+void seedRnd(uint64_t seed) { generator.seed(seed); }
+double rnd(double low, double high) {
+    if (high <= low) return low;
+    return std::uniform_real_distribution<double>(low, high)(generator);
+}
+int rand(int low, int high) {
+    if (high < low) std::swap(low, high);
+    return std::uniform_int_distribution<int>(low, high)(generator);
+}
+void print(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    if (capturing) captured.push_back(line);
+}
+void captureConsole(bool on) {
+    capturing = on;
+    captured.clear();
+}
+const std::vector<std::string>& capturedConsole() { return captured; }
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+// URL dispatch to the registered stream factories, and plain file streams.
+
+#include "platform/stream.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "platform/files.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::shared_ptr<StreamFactory>>& factories() {
+    static std::vector<std::shared_ptr<StreamFactory>> list;
+    return list;
+}
+
+// A file on disk through stdio. Reading and writing may alternate; stdio needs a
+// seek between the two, which `switchTo` supplies.
+class FileStream : public Stream {
+public:
+    FileStream(std::FILE* file, bool readable, bool writeable)
+        : file_(file), readable_(readable), writeable_(writeable) {}
+    ~FileStream() override { Close(); }
+
+    int64_t Read(void* buffer, int64_t count) override {
+        if (!file_ || !readable_ || count <= 0) return 0;
+        switchTo(Op::Read);
+        return static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
+    }
+
+    int64_t Write(const void* buffer, int64_t count) override {
+        if (!file_ || !writeable_ || count <= 0) return 0;
+        switchTo(Op::Write);
+        return static_cast<int64_t>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
+    }
+
+    int64_t Pos() override {
+        if (!file_) return 0;
+        return static_cast<int64_t>(ftello(file_));
+    }
+
+    int64_t Size() override {
+        if (!file_) return 0;
+        if (lastOp_ == Op::Write) std::fflush(file_);
+        struct stat info {};
+        if (fstat(fileno(file_), &info) != 0) return 0;
+        return static_cast<int64_t>(info.st_size);
+    }
+
+    int64_t Seek(int64_t position) override {
+        if (!file_) return 0;
+        fseeko(file_, static_cast<off_t>(std::max<int64_t>(position, 0)), SEEK_SET);
+        lastOp_ = Op::None;
+        return Pos();
+    }
+
+    void Flush() override {
+        if (file_) std::fflush(file_);
+    }
+
+    void Close() override {
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+    }
+
+private:
+    enum class Op { None, Read, Write };
+
+    void switchTo(Op op) {
+        if (lastOp_ != Op::None && lastOp_ != op) fseeko(file_, 0, SEEK_CUR);
+        lastOp_ = op;
+    }
+
+    std::FILE* file_;
+    bool readable_;
+    bool writeable_;
+    Op lastOp_ = Op::None;
+};
+
+}  // namespace
+
+void registerStreamFactory(std::shared_ptr<StreamFactory> factory) {
+    if (factory) factories().insert(factories().begin(), std::move(factory));
+}
+
+StreamPtr openStream(const std::string& url, bool readable, bool writeable) {
+    const size_t sep = url.find("::");
+    if (sep == std::string::npos) return openFileStream(url, readable, writeable);
+
+    std::string proto = url.substr(0, sep);
+    std::transform(proto.begin(), proto.end(), proto.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string path = url.substr(sep + 2);
+    // Copy: a factory may open a nested URL, and registration must not disturb this walk.
+    const auto candidates = factories();
+    for (const auto& factory : candidates) {
+        if (StreamPtr stream = factory->CreateStream(url, proto, path, readable, writeable)) {
+            return stream;
+        }
+    }
+    return nullptr;
+}
+
+StreamPtr readStream(const std::string& url) { return openStream(url, true, false); }
+
+StreamPtr writeStream(const std::string& url) { return openStream(url, false, true); }
+
+StreamPtr openFileStream(const std::string& path, bool readable, bool writeable) {
+    if (!readable && !writeable) return nullptr;
+    const std::string native = nativePath(path);
+    if (fileType(native) == FileType::Directory) return nullptr;
+
+    const char* mode = "rb";
+    if (readable && writeable) {
+        mode = fileType(native) == FileType::File ? "r+b" : "w+b";
+    } else if (writeable) {
+        mode = "wb";
+    }
+    std::FILE* file = std::fopen(native.c_str(), mode);
+    if (!file) return nullptr;
+    return std::make_shared<FileStream>(file, readable, writeable);
+}
+
+std::vector<uint8_t> readAll(Stream& stream) {
+    std::vector<uint8_t> bytes;
+    constexpr int64_t chunk = 64 * 1024;
+    for (;;) {
+        const size_t used = bytes.size();
+        bytes.resize(used + chunk);
+        const int64_t n = stream.Read(bytes.data() + used, chunk);
+        bytes.resize(used + static_cast<size_t>(std::max<int64_t>(n, 0)));
+        if (n <= 0) break;
+    }
+    return bytes;
+}
+
+bool loadBytes(const std::string& url, std::vector<uint8_t>& out) {
+    StreamPtr stream = readStream(url);
+    if (!stream) return false;
+    out = readAll(*stream);
+    stream->Close();
+    return true;
+}
+
+}  // namespace platform
