@@ -5,24 +5,15 @@
 #include <string>
 
 #include "platform/platform.h"
-
-namespace {
-
-// Scene and minigame numbers come from the scene description files; a number
-// outside the table is treated as a closed door rather than read out of bounds.
-template <class Row>
-const Row* rowAt(const std::vector<Row>& table, int count, int index) {
-    if (index < 0 || index >= count || index >= static_cast<int>(table.size())) return nullptr;
-    return &table[index];
-}
-
-}  // namespace
+#include "progress/table_access.h"
 
 void TLogicObjective::createObjective(int n) {
     numberOfLines = n;
     descriptionLine.assign(n > 0 ? n : 0, std::string());
 }
 
+// Scene and minigame numbers come from the scene description files; a number
+// outside the table is a closed door.
 int TGameLogic::isSceneOpen(int id) const {
     const TLogicScene* scene = rowAt(logicScene, numberOfLogicScenes, id);
     if (!scene) {
@@ -48,6 +39,5 @@ void TGameLogic::finishMinigame(int) {}
 void TGameLogic::continueGame() {}
 
 void TGameLogic::markHintDone(int step) {
-    if (step < 0 || step >= numberOfLogicHints || step >= static_cast<int>(logicHint.size())) return;
-    logicHint[step].status = 1;
+    if (THintSystem* row = rowAt(logicHint, numberOfLogicHints, step)) row->status = 1;
 }

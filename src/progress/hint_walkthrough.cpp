@@ -4,6 +4,7 @@
 #include "progress/hint_walkthrough.h"
 
 #include "progress/game_logic.h"
+#include "progress/table_access.h"
 
 // step, place name, object (-1 none), scene, position in the scene
 const std::array<HintStepRow, 172> hintWalkthrough = {{
@@ -223,6 +224,6 @@ void TGameLogic::updateTheHintSystem(int objectId) {
 void TGameLogic::repairAfterLoad() {
     // The magnet step always points at the boat, whatever the file held.
     constexpr int magnetStep = 143;
-    if (magnetStep < numberOfLogicHints && magnetStep < static_cast<int>(logicHint.size()))
-        logicHint[magnetStep].sceneLocationId = hintWalkthrough[magnetStep].sceneLocationId;
+    if (THintSystem* step = rowAt(logicHint, numberOfLogicHints, magnetStep))
+        step->sceneLocationId = hintWalkthrough[magnetStep].sceneLocationId;
 }
