@@ -1,0 +1,18 @@
+#pragma once
+// Start-up and the frame loop.
+
+// The start-up sequence: title, random seed, the shared objects, settings, the
+// game object, the screen and the menu. False (with one console line saying why)
+// when the game cannot start: no picture archive in the working folder, or no screen.
+bool startGame();
+// One frame: clock, clear, focus check, update, draw, present.
+void runFrame();
+// Runs frames until the player quits; returns the process exit status.
+int runGameLoop();
+
+// Opens the screen by the full-screen rule and sets screenOffsetX and windowHandle.
+bool openScreen();
+
+// The player confirmed quitting: the loop ends after this frame.
+void requestQuit();
+bool quitRequested();

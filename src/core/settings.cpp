@@ -1,0 +1,70 @@
+#include "core/settings.h"
+
+#include <climits>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/platform.h"
+
+void TSettings::initSettings() {
+    saveDataFolder = platform::appDataFolder() + "/TalvoGames/Hollowmere";
+}
+
+void TSettings::defaultSettings() {
+    videoWidth = 1024;
+    videoHeight = 768;
+    videoFullscreen = 1;
+    audioVolumeMusic = 8;
+    audioVolumeEffects = 6;
+}
+
+std::string TSettings::settingsFile() const { return saveDataFolder + "/settings.txt"; }
+
+void TSettings::saveSettings() {
+    const std::string text = std::to_string(videoFullscreen) + "\r\n" + std::to_string(audioVolumeMusic) +
+                             "\r\n" + std::to_string(audioVolumeEffects) + "\r\n";
+    if (!platform::writeWholeFile(settingsFile(), text))
+        platform::print("settings file could not be written: " + settingsFile());
+}
+
+int settingsNumber(const std::string& line) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+    if (i == line.size()) return 0;
+    long long value = 0;
+    for (; i < line.size(); ++i) {
+        if (line[i] < '0' || line[i] > '9') return 0;
+        value = value * 10 + (line[i] - '0');
+        if (value > INT_MAX) return 0;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+void TSettings::loadSettingsFromFile() {
+    std::vector<std::string> lines;
+    platform::readLines(settingsFile(), lines);
+    lines.resize(3);
+    videoFullscreen = settingsNumber(lines[0]);
+    audioVolumeMusic = settingsNumber(lines[1]);
+    audioVolumeEffects = settingsNumber(lines[2]);
+}
+
+void TSettings::loadSettings() {
+    if (platform::fileType(saveDataFolder) != platform::FileType::Directory) {
+        platform::print("saveDataFolder does not exists");
+        platform::createDirectory(saveDataFolder);
+        platform::print("saveDataFolder = " + saveDataFolder);
+        defaultSettings();
+        saveSettings();
+        return;
+    }
+    if (platform::fileType(settingsFile()) != platform::FileType::File) {
+        platform::print("settings file does not exists");
+        defaultSettings();
+        saveSettings();
+        return;
+    }
+    platform::print("settings file exists");
+    loadSettingsFromFile();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The player's video and audio choices and the data folder that holds them.
+
+#include <string>
+
+class TSettings {
+public:
+    int videoWidth = 0;
+    int videoHeight = 0;
+    int videoFullscreen = 0;
+    int audioVolumeMusic = 0;
+    int audioVolumeEffects = 0;
+    std::string saveDataFolder;
+
+    virtual ~TSettings() = default;
+    virtual void initSettings();
+    virtual void defaultSettings();
+    virtual void saveSettings();
+    virtual void loadSettingsFromFile();
+    virtual void loadSettings();
+
+    std::string settingsFile() const;
+};
+
+// A line of the settings file as a number: an optional sign and decimal digits;
+// anything else, or nothing, is 0.
+int settingsNumber(const std::string& line);

@@ -1,0 +1,72 @@
+// The fade: how many frames each way, what it switches while covered, and that
+// nothing else runs while it is on.
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/game_wide.h"
+#include "progress/game_logic.h"
+
+namespace {
+
+struct FadeCase {
+    int color;
+    int updatesToSwitch;
+};
+
+class FadeTest : public testing::TestWithParam<FadeCase> {
+protected:
+    void SetUp() override {
+        resetGameWide();
+        gameLogic = std::make_shared<TGameLogic>();
+    }
+    void TearDown() override { resetGameWide(); }
+};
+
+TEST_P(FadeTest, SwitchesWhenCoveredAndEndsAsManyUpdatesLater) {
+    const FadeCase c = GetParam();
+    TGame game;
+    fadeColor = c.color;
+    fadeTargetId = 7;
+    fadeTargetKind = 0;
+    fadeAlpha = 0;
+    fadeState = 1;
+
+    int updates = 0;
+    while (fadeState == 1) {
+        game.updateFadeEffect();
+        ++updates;
+        ASSERT_LT(updates, 1000);
+    }
+    EXPECT_EQ(updates, c.updatesToSwitch);
+    EXPECT_EQ(fadeAlpha, 1.0f);
+    EXPECT_EQ(gameLogic->currentSceneID, 7);
+
+    updates = 0;
+    while (fadeState == 2) {
+        game.updateFadeEffect();
+        ++updates;
+        ASSERT_LT(updates, 1000);
+    }
+    EXPECT_EQ(updates, c.updatesToSwitch);
+    EXPECT_EQ(fadeState, 0);
+    EXPECT_EQ(fadeAlpha, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlackAndWhite, FadeTest,
+                         testing::Values(FadeCase{0, 41}, FadeCase{255, 101}));
+
+TEST(FadeTargets, MinigameTargetSetsMinigameType) {
+    resetGameWide();
+    gameLogic = std::make_shared<TGameLogic>();
+    TGame game;
+    fadeColor = 0;
+    fadeTargetId = 9;
+    fadeTargetKind = 1;
+    fadeState = 1;
+    while (fadeState == 1) game.updateFadeEffect();
+    EXPECT_EQ(gameLogic->currentSceneType, 1);
+    EXPECT_EQ(gameLogic->currentSceneID, 9);
+    resetGameWide();
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Settings on disk: the first start, a damaged file and odd values.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/settings.h"
+#include "platform/platform.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        s.initSettings();
+        platform::captureConsole(true);
+    }
+    void TearDown() override { platform::captureConsole(false); }
+
+    TempFolder home;
+    TSettings s;
+};
+
+TEST_F(SettingsTest, DataFolderIsUnderXdgDataHome) {
+    EXPECT_EQ(s.saveDataFolder, home.file("TalvoGames/Hollowmere"));
+}
+
+TEST_F(SettingsTest, FirstStartCreatesTheFolderAndWritesDefaults) {
+    s.loadSettings();
+    EXPECT_EQ(home.read("TalvoGames/Hollowmere/settings.txt"), "1\r\n8\r\n6\r\n");
+    EXPECT_EQ(s.videoFullscreen, 1);
+    EXPECT_EQ(s.audioVolumeMusic, 8);
+    EXPECT_EQ(s.audioVolumeEffects, 6);
+    EXPECT_EQ(s.videoWidth, 1024);
+    EXPECT_EQ(s.videoHeight, 768);
+    const std::vector<std::string> expected = {"saveDataFolder does not exists",
+                                               "saveDataFolder = " + s.saveDataFolder};
+    EXPECT_EQ(platform::capturedConsole(), expected);
+}
+
+TEST_F(SettingsTest, MissingFileInExistingFolderIsRewritten) {
+    home.write("TalvoGames/Hollowmere/profiles.txt", "anna\r\n");
+    s.loadSettings();
+    EXPECT_EQ(platform::capturedConsole(), std::vector<std::string>{"settings file does not exists"});
+    EXPECT_EQ(home.read("TalvoGames/Hollowmere/settings.txt"), "1\r\n8\r\n6\r\n");
+    EXPECT_EQ(home.read("TalvoGames/Hollowmere/profiles.txt"), "anna\r\n");
+}
+
+struct FileCase {
+    const char* content;
+    int fullscreen, music, effects;
+};
+
+class SettingsFileTest : public SettingsTest, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(SettingsFileTest, ReadsThreeLines) {
+    home.write("TalvoGames/Hollowmere/settings.txt", GetParam().content);
+    s.loadSettings();
+    EXPECT_EQ(platform::capturedConsole(), std::vector<std::string>{"settings file exists"});
+    EXPECT_EQ(s.videoFullscreen, GetParam().fullscreen);
+    EXPECT_EQ(s.audioVolumeMusic, GetParam().music);
+    EXPECT_EQ(s.audioVolumeEffects, GetParam().effects);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileTest,
+    testing::Values(FileCase{"0\r\n3\r\n10\r\n", 0, 3, 10},
+                    FileCase{"1\n5\n2\n", 1, 5, 2},            // line feeds alone
+                    FileCase{"0", 0, 0, 0},                    // only "0": a silent window
+                    FileCase{"", 0, 0, 0},
+                    FileCase{"1\r\n15\r\n-3\r\n", 1, 15, -3},  // taken as they are
+                    FileCase{"+1\r\nloud\r\n7x\r\n", 1, 0, 0}));
+
+TEST(SettingsNumber, OnlySignedDecimals) {
+    EXPECT_EQ(settingsNumber("42"), 42);
+    EXPECT_EQ(settingsNumber("-7"), -7);
+    EXPECT_EQ(settingsNumber("+"), 0);
+    EXPECT_EQ(settingsNumber("4 2"), 0);
+    EXPECT_EQ(settingsNumber("99999999999"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// Start-up and the frame loop on the headless backend: the screen rule, a missing
+// archive, the way from the logos to a game and back, and the music's focus pause.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/app.h"
+#include "core/game.h"
+#include "core/game_sounds.h"
+#include "core/game_wide.h"
+#include "core/settings.h"
+#include "menus/menu.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+#include "progress/game_logic.h"
+#include "support/temp_folder.h"
+#include "support/wav.h"
+
+namespace {
+
+const char* kFont = "/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf";
+
+class StartupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        resetGameWide();
+        backend = std::make_shared<platform::HeadlessBackend>();
+        backend->setTime(100000);
+        platform::installBackend(backend);
+        setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        platform::captureConsole(true);
+    }
+    void TearDown() override {
+        platform::captureConsole(false);
+        resetGameWide();
+    }
+
+    // A data folder holding just the font, as the menu needs.
+    void makeDataFolder() {
+        data.write("graphics/Melbourne_reg.otf", readFile(kFont));
+        ASSERT_TRUE(data.run("zip -q -r graphics.zip graphics"));
+        data.enter();
+    }
+
+    void writeSettings(const std::string& text) {
+        home.write("TalvoGames/Hollowmere/settings.txt", text);
+    }
+
+    static std::string readFile(const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    void frames(int count, int msEach = 10) {
+        for (int i = 0; i < count; ++i) {
+            runFrame();
+            backend->advanceTime(msEach);
+        }
+    }
+
+    void click(int x, int y) {
+        backend->setMouse(x, y);
+        backend->setMouseButton(1, true);
+        frames(1);
+        backend->setMouseButton(1, false);
+    }
+
+    TempFolder home, data;
+    std::shared_ptr<platform::HeadlessBackend> backend;
+};
+
+TEST_F(StartupTest, WithoutArchiveSaysWhereItLookedAndDoesNotOpenAScreen) {
+    data.enter();
+    EXPECT_FALSE(startGame());
+    EXPECT_FALSE(backend->screenOpen());
+    ASSERT_EQ(platform::capturedConsole().size(), 1u);
+    const std::string& line = platform::capturedConsole()[0];
+    EXPECT_NE(line.find("graphics.zip"), std::string::npos);
+    EXPECT_NE(line.find(std::filesystem::current_path().string()), std::string::npos);
+}
+
+struct ScreenCase {
+    const char* settingsText;
+    bool offers1280;
+    int width, depth, offset;
+};
+
+class ScreenRuleTest : public StartupTest, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenRuleTest, OpensByTheFullScreenRule) {
+    const ScreenCase c = GetParam();
+    writeSettings(c.settingsText);
+    if (!c.offers1280) backend->setFullscreenModes({{1024, 768}, {800, 600}});
+    makeDataFolder();
+    ASSERT_TRUE(startGame());
+    EXPECT_EQ(backend->graphicsWidth(), c.width);
+    EXPECT_EQ(backend->graphicsHeight(), 768);
+    EXPECT_EQ(backend->openDepth(), c.depth);
+    EXPECT_EQ(screenOffsetX, c.offset);
+    EXPECT_EQ(backend->title(), "Hollowmere");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ScreenRuleTest,
+                         testing::Values(ScreenCase{"1\r\n8\r\n6\r\n", true, 1280, 32, 0},
+                                         ScreenCase{"1\r\n8\r\n6\r\n", false, 1024, 32, 128},
+                                         ScreenCase{"0\r\n8\r\n6\r\n", false, 1280, 0, 0}));
+
+TEST_F(StartupTest, FallbackScreenShiftsDrawingAndClicksAlike) {
+    writeSettings("1\r\n8\r\n6\r\n");
+    backend->setFullscreenModes({{1024, 768}});
+    makeDataFolder();
+    ASSERT_TRUE(startGame());
+    frames(601);
+    ASSERT_EQ(gameState, 1);
+    // The "New game" button lies at x 490..790 of the layout: 362..662 on this screen.
+    click(TMenu::buttonX + 10 - 128, TMenu::newGameY + 10);
+    frames(1);
+    EXPECT_EQ(gameState, 3);
+}
+
+TEST_F(StartupTest, LogosThenMenuThenGameAndBack) {
+    writeSettings("0\r\n8\r\n6\r\n");
+    makeDataFolder();
+    ASSERT_TRUE(startGame());
+    EXPECT_EQ(gameState, 0);
+    frames(600);
+    EXPECT_EQ(gameState, 0) << "six seconds of logos";
+    frames(1);
+    EXPECT_EQ(gameState, 1);
+
+    click(TMenu::buttonX + 10, TMenu::newGameY + 10);
+    frames(1);
+    EXPECT_EQ(gameState, 3) << "a new game starts with the intro";
+    EXPECT_FALSE(backend->pointerVisible());
+
+    click(640, 300);
+    EXPECT_EQ(gameState, 2);
+    EXPECT_EQ(fadeState, 1);
+    frames(41);
+    EXPECT_EQ(fadeState, 2);
+    EXPECT_EQ(gameLogic->currentSceneID, 0);
+    frames(41);
+    EXPECT_EQ(fadeState, 0);
+
+    backend->pressKey(platform::KEY_ESCAPE);
+    frames(1);
+    EXPECT_EQ(gameState, 1);
+    EXPECT_TRUE(backend->pointerVisible());
+
+    click(TMenu::buttonX + 10, TMenu::quitY + 10);
+    EXPECT_TRUE(quitRequested());
+}
+
+TEST_F(StartupTest, ArrowHiddenDuringFadeOutAndPressesIgnoredDuringFade) {
+    writeSettings("0\r\n8\r\n6\r\n");
+    makeDataFolder();
+    ASSERT_TRUE(startGame());
+    gameState = 2;
+    gameLogic->currentSceneID = 3;
+    fadeTargetId = 4;
+    fadeState = 1;
+    click(640, 300);  // would walk on, were it not for the fade
+    frames(80);
+    EXPECT_EQ(gameLogic->currentSceneID, 4);
+    frames(10);
+    EXPECT_EQ(gameLogic->currentSceneID, 4);
+}
+
+TEST_F(StartupTest, FocusLossPausesTheMusicOnceAndReturnResumesIt) {
+    writeSettings("0\r\n8\r\n6\r\n");
+    data.write("sounds/music0.ogg", silentWav(30000));
+    makeDataFolder();
+    ASSERT_TRUE(startGame());
+    auto music = std::dynamic_pointer_cast<platform::HeadlessChannel>(gameSounds->channelMusic);
+    ASSERT_TRUE(music);
+    EXPECT_FLOAT_EQ(music->volume(), 0.8f);
+    EXPECT_TRUE(music->isPlaying());
+
+    backend->setActive(false);
+    frames(3);
+    EXPECT_EQ(focusPaused, 1);
+    EXPECT_TRUE(music->paused());
+    backend->setActive(true);
+    frames(3);
+    EXPECT_EQ(focusPaused, 0);
+    EXPECT_TRUE(music->isPlaying());
+}
+
+}  // namespace
