@@ -4,6 +4,7 @@
 // order here is the order in the save file.
 
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -39,3 +40,30 @@ struct Field {
 
 template <class T>
 using FieldList = std::vector<Field<T>>;
+
+// The save file's type tag of a field's value type: "int", "string",
+// "array:Int[]", "array:String[]", "array:TLogicScene[]" and so on.
+template <class V>
+std::string fieldTypeTag() {
+    if constexpr (std::is_same_v<V, int>) {
+        return "int";
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        return "string";
+    } else if constexpr (std::is_same_v<V, std::vector<int>>) {
+        return "array:Int[]";
+    } else if constexpr (std::is_same_v<V, std::vector<std::string>>) {
+        return "array:String[]";
+    } else {
+        return std::string("array:") + V::value_type::typeName + "[]";
+    }
+}
+
+// The type tag of one entry of a field list.
+template <class T>
+std::string fieldTypeTag(const Field<T>& field) {
+    return std::visit(
+        [](auto member) {
+            return fieldTypeTag<std::remove_cvref_t<decltype(std::declval<T&>().*member)>>();
+        },
+        field.member);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -324,6 +325,21 @@ TEST(ProgressFields, EachEntryReachesItsOwnMember) {
     expectEachEntryReachesItsOwnMember<TLogicObjective>();
     expectEachEntryReachesItsOwnMember<TLogicHotspot>();
     expectEachEntryReachesItsOwnMember<THintSystem>();
+}
+
+TEST(ProgressFields, TypeTagsNameTheSavedForm) {
+    std::map<std::string, std::string> tags;
+    for (const auto& field : TGameLogic::fields()) tags[field.name] = fieldTypeTag(field);
+    EXPECT_EQ(tags["currentSceneType"], "int");
+    EXPECT_EQ(tags["journalMazeItem"], "array:Int[]");
+    EXPECT_EQ(tags["logicScene"], "array:TLogicScene[]");
+    EXPECT_EQ(tags["logicMinigame"], "array:TLogicScene[]");
+    EXPECT_EQ(tags["logicObject"], "array:TLogicObjects[]");
+    EXPECT_EQ(tags["InvetoryObject"], "array:TInventoryObject[]");
+    EXPECT_EQ(tags["logicFlag"], "array:Int[]");
+    EXPECT_EQ(tags["logicHint"], "array:THintSystem[]");
+    EXPECT_EQ(fieldTypeTag(TLogicObjective::fields()[3]), "array:String[]");
+    EXPECT_EQ(fieldTypeTag(THintSystem::fields()[3]), "string");
 }
 
 TEST(ProgressFields, FreshRecordsStartEmpty) {
