@@ -1,1 +1,11 @@
-int main() { return 0; }
+// Hollowmere: the real game runs on the SDL backend.
+#include "core/app.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+
+int main() {
+    if (!checkDataFolder()) return 1;
+    platform::installBackend(platform::makeSdlBackend());
+    if (!startGame()) return 1;
+    return runGameLoop();
+}

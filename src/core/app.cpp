@@ -38,14 +38,16 @@ bool openScreen() {
     return opened;
 }
 
+bool checkDataFolder() {
+    if (platform::fileType("graphics.zip") == platform::FileType::File) return true;
+    platform::print("Hollowmere cannot start: the picture archive graphics.zip is not in the folder " +
+                    std::filesystem::current_path().string() +
+                    " (start the game from its data folder, as scripts/play.sh does)");
+    return false;
+}
+
 bool startGame() {
     quitting = false;
-    if (platform::fileType("graphics.zip") != platform::FileType::File) {
-        platform::print("Hollowmere cannot start: the picture archive graphics.zip is not in the folder " +
-                        std::filesystem::current_path().string() +
-                        " (start the game from its data folder, as scripts/play.sh does)");
-        return false;
-    }
     registerAssetStreams();
     platform::setAppTitle("Hollowmere");
     platform::seedRnd(static_cast<uint64_t>(platform::millisecs()));

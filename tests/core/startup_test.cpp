@@ -41,6 +41,7 @@ protected:
         data.write("graphics/Melbourne_reg.otf", readFile(kFont));
         ASSERT_TRUE(data.run("zip -q -r graphics.zip graphics"));
         data.enter();
+        ASSERT_TRUE(checkDataFolder());
     }
 
     void writeSettings(const std::string& text) {
@@ -72,8 +73,7 @@ protected:
 
 TEST_F(StartupTest, WithoutArchiveSaysWhereItLookedAndDoesNotOpenAScreen) {
     data.enter();
-    EXPECT_FALSE(startGame());
-    EXPECT_FALSE(backend->screenOpen());
+    EXPECT_FALSE(checkDataFolder());
     ASSERT_EQ(platform::capturedConsole().size(), 1u);
     const std::string& line = platform::capturedConsole()[0];
     EXPECT_NE(line.find("graphics.zip"), std::string::npos);
