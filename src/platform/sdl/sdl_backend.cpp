@@ -1,0 +1,298 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "platform/font.h"
+#include "platform/sdl/display_modes.h"
+#include "platform/sdl/image_textures.h"
+
+namespace platform {
+
+namespace {
+constexpr int kDefaultHertz = 60;
+
+SDL_BlendMode blendMode(Blend blend) {
+    switch (blend) {
+    case Blend::Solid: return SDL_BLENDMODE_NONE;
+    case Blend::Light: return SDL_BLENDMODE_ADD;
+    case Blend::Alpha:
+    case Blend::Mask: return SDL_BLENDMODE_BLEND;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+Uint8 alphaByte(float alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+}
+
+sdl::ImageTextures* texturesOf(const Image& image) {
+    return static_cast<sdl::ImageTextures*>(image.backendData.get());
+}
+}  // namespace
+
+SdlBackend::SdlBackend() : startTicks_(SDL_GetTicks64()) {
+    videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!videoReady_) std::fprintf(stderr, "screen: no video device (%s)\n", SDL_GetError());
+}
+
+SdlBackend::~SdlBackend() {
+    destroyScreen();
+    if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int64_t SdlBackend::millisecs() { return static_cast<int64_t>(SDL_GetTicks64() - startTicks_); }
+
+// ---- screen
+
+void SdlBackend::setAppTitle(const std::string& title) {
+    title_ = title;
+    if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+bool SdlBackend::graphicsModeExists(int width, int height, int depth, int hertz) {
+    if (!videoReady_ || width <= 0 || height <= 0) return false;
+    if (depth == 0) return true;  // a window of any size can be opened
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    return sdl::displayModeExists(display, width, height, depth, hertz);
+}
+
+bool SdlBackend::openGraphics(int width, int height, int depth, int hertz) {
+    if (!videoReady_ || width <= 0 || height <= 0) return false;
+    destroyScreen();
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        std::fprintf(stderr, "screen: cannot open a %dx%d window: %s\n", width, height, SDL_GetError());
+        return false;
+    }
+    if (depth != 0) enterFullScreen(width, height, depth, hertz);
+    SDL_ShowWindow(window_);
+    if (!createRenderer(hertz > 0 ? hertz : kDefaultHertz)) {
+        destroyScreen();
+        return false;
+    }
+    // The game draws and hit-tests in the size it asked for, whatever size the
+    // window really got (a desktop-sized full screen, a window manager's choice).
+    SDL_RenderSetLogicalSize(renderer(), width, height);
+    width_ = width;
+    height_ = height;
+    SDL_StartTextInput();
+    SDL_RaiseWindow(window_);
+    pumpEvents();
+    return true;
+}
+
+void SdlBackend::enterFullScreen(int width, int height, int depth, int hertz) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    const auto mode = sdl::findDisplayMode(display, width, height, depth, hertz);
+    int failed = -1;
+    if (mode) {
+        SDL_DisplayMode chosen = *mode;
+        if (SDL_SetWindowDisplayMode(window_, &chosen) == 0)
+            failed = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+    }
+    if (failed != 0) {
+        // No such mode: fill the desktop and let the renderer scale the picture.
+        std::fprintf(stderr, "screen: no %dx%d full-screen mode; scaling to the desktop\n", width, height);
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            std::fprintf(stderr, "screen: full screen refused (%s); staying in a window\n", SDL_GetError());
+    }
+}
+
+bool SdlBackend::createRenderer(int hertz) {
+    SDL_Renderer* created =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!created) {
+        std::fprintf(stderr, "screen: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+        created = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!created) {
+        std::fprintf(stderr, "screen: cannot create a renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(created, &info);
+    context_->renderer = created;
+    context_->generation++;
+    context_->maxTextureWidth = info.max_texture_width;
+    context_->maxTextureHeight = info.max_texture_height;
+
+    const bool vsync = sdl::FramePacer::trustVsync((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0,
+                                                    displayHertz(), hertz);
+    if (!vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC)) SDL_RenderSetVSync(created, 0);
+    pacer_.start(hertz, vsync);
+    return true;
+}
+
+int SdlBackend::displayHertz() const {
+    SDL_DisplayMode mode{};
+    const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == SDL_WINDOW_FULLSCREEN;
+    if (fullScreen && SDL_GetWindowDisplayMode(window_, &mode) == 0) return mode.refresh_rate;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    return SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+void SdlBackend::closeGraphics() { destroyScreen(); }
+
+void SdlBackend::destroyScreen() {
+    if (context_->renderer) {
+        text_.clear();
+        SDL_DestroyRenderer(context_->renderer);  // takes every texture made for it along
+        context_->renderer = nullptr;
+        context_->generation++;
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    width_ = height_ = 0;
+}
+
+void SdlBackend::cls() {
+    if (!renderer()) return;
+    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer());
+}
+
+void SdlBackend::flip() {
+    if (renderer()) {
+        pacer_.waitForFrame();
+        SDL_RenderPresent(renderer());
+        if (pacer_.presented()) {
+            std::fprintf(stderr, "screen: the display does not pace frames; pacing by the clock\n");
+            SDL_RenderSetVSync(renderer(), 0);
+        }
+    }
+    pumpEvents();
+}
+
+bool SdlBackend::saveScreenshot(const std::string& pngPath) {
+    if (!renderer()) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer(), &w, &h) != 0) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!shot) return false;
+    bool saved = SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+                 IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!saved) std::fprintf(stderr, "screen: cannot save %s: %s\n", pngPath.c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!renderer() || SDL_GetRendererInfo(renderer(), &info) != 0) return "";
+    return info.name;
+}
+
+// ---- drawing
+
+void SdlBackend::prepareImage(Image& image) {
+    // The textures themselves are made at the first draw, on whatever renderer is current then.
+    image.backendData = std::make_shared<sdl::ImageTextures>();
+}
+
+void SdlBackend::drawImage(const Image& image, float x, float y, int frame, const DrawState& state) {
+    sdl::ImageTextures* textures = texturesOf(image);
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};
+    if (!textures || !textures->cell(image, frame, context_, texture, source)) return;
+    drawTexture(texture, source, static_cast<float>(image.handleX), static_cast<float>(image.handleY),
+                x, y, state);
+}
+
+void SdlBackend::drawText(const Font& font, const std::string& text, float x, float y,
+                          const DrawState& state) {
+    const auto* entry = text_.get(renderer(), font, text);
+    if (!entry) return;
+    drawTexture(entry->texture, SDL_Rect{0, 0, entry->width, entry->height}, 0.0f, 0.0f, x, y, state);
+}
+
+void SdlBackend::drawTexture(SDL_Texture* texture, const SDL_Rect& source, float handleX,
+                             float handleY, float x, float y, const DrawState& state) {
+    SDL_SetTextureColorMod(texture, state.r, state.g, state.b);
+    SDL_SetTextureAlphaMod(texture, alphaByte(state.alpha));
+    SDL_SetTextureBlendMode(texture, blendMode(state.blend));
+
+    // A negative scale mirrors the picture around its handle.
+    const float sx = std::fabs(state.scaleX), sy = std::fabs(state.scaleY);
+    const float w = sx * static_cast<float>(source.w), h = sy * static_cast<float>(source.h);
+    int flip = SDL_FLIP_NONE;
+    float cx = sx * handleX, cy = sy * handleY;
+    if (state.scaleX < 0) {
+        flip |= SDL_FLIP_HORIZONTAL;
+        cx = w - cx;
+    }
+    if (state.scaleY < 0) {
+        flip |= SDL_FLIP_VERTICAL;
+        cy = h - cy;
+    }
+    const SDL_FRect target{x - cx, y - cy, w, h};
+    if (state.rotation == 0.0f && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer(), texture, &source, &target);
+        return;
+    }
+    const SDL_FPoint centre{cx, cy};
+    SDL_RenderCopyExF(renderer(), texture, &source, &target, state.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlBackend::drawRect(float x, float y, float w, float h, const DrawState& state) {
+    if (!renderer()) return;
+    const Uint8 a = alphaByte(state.alpha);
+    SDL_SetRenderDrawBlendMode(renderer(), blendMode(state.blend));
+    SDL_SetRenderDrawColor(renderer(), state.r, state.g, state.b, a);
+    const float sw = w * state.scaleX, sh = h * state.scaleY;
+    if (state.rotation == 0.0f) {
+        const SDL_FRect rect{std::min(x, x + sw), std::min(y, y + sh), std::fabs(sw), std::fabs(sh)};
+        SDL_RenderFillRectF(renderer(), &rect);
+        return;
+    }
+    // Rotated around its top left corner, as pictures turn around their handle.
+    const float radians = state.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const SDL_Color colour{state.r, state.g, state.b, a};
+    SDL_Vertex corners[4];
+    const float local[4][2] = {{0, 0}, {sw, 0}, {sw, sh}, {0, sh}};
+    for (int i = 0; i < 4; ++i) {
+        corners[i].position = SDL_FPoint{x + local[i][0] * c - local[i][1] * s,
+                                          y + local[i][0] * s + local[i][1] * c};
+        corners[i].color = colour;
+        corners[i].tex_coord = SDL_FPoint{0, 0};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer(), nullptr, corners, 4, indices, 6);
+}
+
+// ---- input
+
+void SdlBackend::pumpEvents() {
+    if (!videoReady_) return;
+    input_.beginPump();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) input_.handle(event);
+}
+
+void SdlBackend::showPointer(bool visible) {
+    if (videoReady_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// The game keeps the window that has the focus right after opening, and pauses
+// its music while the active window is another one. The focus may reach a new
+// window a little later than it opens, so the window that owns the game's
+// keyboard focus is always this one; whether it is active is asked each time.
+uintptr_t SdlBackend::focusWindow() { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+uintptr_t SdlBackend::activeWindow() {
+    if (!window_ || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) return 0;
+    return SDL_GetWindowID(window_);
+}
+
+std::shared_ptr<Backend> makeSdlBackend() { return std::make_shared<SdlBackend>(); }
+
+}  // namespace platform

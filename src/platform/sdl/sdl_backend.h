@@ -1,0 +1,94 @@
+#pragma once
+// The real screen, input and sound: an SDL2 window drawn with SDL_Renderer,
+// pictures as textures, text through SDL2_ttf and sound through SDL2_mixer.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/render_context.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/text_cache.h"
+
+namespace platform {
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Writes the frame drawn since the last cls() as a PNG. Call it before flip():
+    // what the back buffer holds after presenting is up to the driver.
+    bool saveScreenshot(const std::string& pngPath);
+    // Name of the renderer in use ("opengl", "software", ...); empty when closed.
+    std::string rendererName() const;
+
+    // ---- Backend
+    void setAppTitle(const std::string& title) override;
+    bool graphicsModeExists(int width, int height, int depth, int hertz) override;
+    bool openGraphics(int width, int height, int depth, int hertz) override;
+    void closeGraphics() override;
+    int graphicsWidth() override { return width_; }
+    int graphicsHeight() override { return height_; }
+    void cls() override;
+    void flip() override;
+
+    void prepareImage(Image& image) override;
+    void drawImage(const Image& image, float x, float y, int frame, const DrawState& state) override;
+    void drawRect(float x, float y, float w, float h, const DrawState& state) override;
+    void drawText(const Font& font, const std::string& text, float x, float y,
+                  const DrawState& state) override;
+
+    int mouseX() override { return input_.mouseX(); }
+    int mouseY() override { return input_.mouseY(); }
+    bool mouseDown(int button) override { return input_.mouseDown(button); }
+    void flushMouse() override { input_.flushMouse(); }
+    bool keyDown(int key) override { return input_.keyDown(key); }
+    bool keyHit(int key) override { return input_.keyHit(key); }
+    int getChar() override { return input_.getChar(); }
+    void flushKeys() override { input_.flushKeys(); }
+    void showPointer(bool visible) override;
+    bool appTerminate() override { return input_.takeCloseRequest(); }
+    uintptr_t focusWindow() override;
+    uintptr_t activeWindow() override;
+
+    void prepareSound(Sound& sound) override { audio_.prepare(sound); }
+    ChannelPtr startSound(const Sound& sound, bool paused) override { return audio_.start(sound, paused); }
+
+    int64_t millisecs() override;
+
+private:
+    SDL_Renderer* renderer() const { return context_->renderer; }
+    bool createRenderer(int hertz);
+    void enterFullScreen(int width, int height, int depth, int hertz);
+    int displayHertz() const;
+    void destroyScreen();
+    void pumpEvents();
+    // Draws a texture region so that the point (handleX, handleY) of it lands on
+    // (x, y), scaled and rotated around that point.
+    void drawTexture(SDL_Texture* texture, const SDL_Rect& source, float handleX, float handleY,
+                     float x, float y, const DrawState& state);
+
+    bool videoReady_ = false;
+    uint64_t startTicks_ = 0;
+    std::string title_;
+    SDL_Window* window_ = nullptr;
+    std::shared_ptr<sdl::RenderContext> context_ = std::make_shared<sdl::RenderContext>();
+    int width_ = 0, height_ = 0;
+    sdl::FramePacer pacer_;
+    sdl::TextCache text_;
+    sdl::InputState input_;
+    sdl::SdlAudio audio_;
+};
+
+// The backend the game runs on.
+std::shared_ptr<Backend> makeSdlBackend();
+
+}  // namespace platform

@@ -1,0 +1,272 @@
+// Draws on a real SDL renderer (without a display) and checks the pixels of a
+// saved screenshot: pictures read from a zip archive, the drawing state, text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/asset_streams.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using platform::Rgba;
+using sdltest::Rgb;
+
+constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255},
+    kYellow{255, 255, 0, 255}, kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0};
+const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The pictures every drawing test uses, packed into one archive once.
+struct Pictures {
+    sdltest::TempFolder folder;
+    std::string archive;
+
+    Pictures() {
+        // 40x20: red left half, blue right half.
+        sdltest::writePng(folder.file("flag.png"), 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+        // 20x20 white square in a transparent 2-pixel border.
+        sdltest::writePng(folder.file("white.png"), 24, 24, [](int x, int y) {
+            return x >= 2 && x < 22 && y >= 2 && y < 22 ? kWhite : kClear;
+        });
+        // Two 20x10 cells side by side: green, yellow.
+        sdltest::writePng(folder.file("cells.png"), 40, 10, [](int x, int) { return x < 20 ? kGreen : kYellow; });
+        archive = folder.file("pictures.zip");
+        const std::string command = "cd '" + folder.path().string() +
+                                    "' && zip -q pictures.zip flag.png white.png cells.png";
+        if (std::system(command.c_str()) != 0) throw std::runtime_error("zip failed");
+    }
+    std::string url(const std::string& member) const { return "zip::" + archive + "//" + member; }
+};
+
+Pictures& pictures() {
+    static Pictures shared;
+    return shared;
+}
+
+struct Expect {
+    int x, y;
+    Rgb colour;
+};
+
+struct DrawCase {
+    std::string name;
+    std::function<void()> draw;
+    std::vector<Expect> pixels;
+};
+
+// One frame per case: draw, save the screenshot before presenting, check pixels.
+class SdlDrawing : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        sdltest::useDisplaylessDrivers();
+        registerAssetStreams();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+        sdl = std::make_shared<platform::SdlBackend>();
+        platform::installBackend(sdl);
+        platform::resetDrawState();
+        platform::setAppTitle("Hollowmere");
+        ASSERT_TRUE(platform::openGraphics(1280, 768, 0, 60));
+        if (std::string(GetParam()) == "software") {
+            ASSERT_EQ(sdl->rendererName(), "software");
+        }
+
+        flag = platform::loadImage(pictures().url("flag.png"));
+        white = platform::loadImage(pictures().url("white.png"));
+        cells = platform::loadAnimImage(pictures().url("cells.png"), 20, 10, 0, 2);
+        ASSERT_TRUE(flag && white && cells);
+        font = platform::loadImageFont(kFontFile, 32);
+        ASSERT_TRUE(font);
+        platform::setImageFont(font);
+    }
+
+    void TearDown() override {
+        platform::resetDrawState();
+        platform::installBackend(std::make_shared<platform::HeadlessBackend>());
+    }
+
+    // Draws one frame and reads it back.
+    std::unique_ptr<sdltest::Screenshot> frame(const std::function<void()>& draw) {
+        platform::cls();
+        platform::resetDrawState();
+        draw();
+        const std::string path = shots.file("frame" + std::to_string(frameCount++) + ".png");
+        EXPECT_TRUE(sdl->saveScreenshot(path));
+        platform::flip();
+        auto shot = std::make_unique<sdltest::Screenshot>(path);
+        EXPECT_TRUE(shot->loaded());
+        return shot;
+    }
+
+    void expectPixels(const sdltest::Screenshot& shot, const std::vector<Expect>& pixels,
+                      const std::string& name) {
+        for (const auto& e : pixels) {
+            const Rgb got = shot.at(e.x, e.y);
+            EXPECT_TRUE(sdltest::near(got, e.colour, 3))
+                << name << ": at (" << e.x << "," << e.y << ") got " << sdltest::describe(got)
+                << ", want " << sdltest::describe(e.colour);
+        }
+    }
+
+    std::shared_ptr<platform::SdlBackend> sdl;
+    platform::ImagePtr flag, white, cells;
+    platform::FontPtr font;
+    sdltest::TempFolder shots;
+    int frameCount = 0;
+};
+
+const Rgb red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0}, yellow{255, 255, 0}, black{0, 0, 0};
+
+TEST_P(SdlDrawing, DrawStateReachesThePixels) {
+    using namespace platform;
+    const std::vector<DrawCase> cases = {
+        {"picture from the archive at its top left corner",
+         [&] { drawImage(flag, 100, 100); },
+         {{100, 100, red}, {119, 119, red}, {120, 100, blue}, {139, 119, blue}, {99, 100, black},
+          {140, 100, black}, {100, 120, black}}},
+        {"transparent border lets the background through",
+         [&] { drawImage(white, 200, 200); },
+         {{201, 201, black}, {202, 202, {255, 255, 255}}, {221, 221, {255, 255, 255}}, {222, 222, black}}},
+        {"colour modulates the picture",
+         [&] { setColor(0, 255, 0); drawImage(white, 200, 200); },
+         {{210, 210, green}}},
+        {"alpha blends over what is drawn",
+         [&] {
+             setColor(255, 0, 0); drawRect(300, 300, 20, 20);
+             setColor(0, 0, 255); setAlpha(0.5f); drawRect(300, 300, 20, 20);
+         },
+         {{310, 310, {127, 0, 128}}, {299, 310, black}, {320, 310, black}}},
+        {"alpha blends pictures too",
+         [&] { setColor(0, 0, 255); drawRect(300, 300, 24, 24); setColor(255, 255, 255); setAlpha(0.25f); drawImage(white, 300, 300); },
+         {{310, 310, {64, 64, 255}}, {300, 300, blue}}},
+        {"light blending adds",
+         [&] {
+             setColor(100, 50, 0); drawRect(300, 300, 20, 20);
+             setBlend(Blend::Light); setColor(50, 50, 50); drawRect(300, 300, 20, 20);
+             setColor(255, 255, 255); drawImage(flag, 280, 310);
+         },
+         {{310, 302, {150, 100, 50}}, {285, 315, red}, {305, 315, {150, 100, 255}}, {290, 325, red}}},
+        {"light blending is weighted by alpha",
+         [&] {
+             setColor(100, 100, 100); drawRect(300, 300, 20, 20);
+             setBlend(Blend::Light); setAlpha(0.5f); setColor(100, 0, 200); drawRect(300, 300, 20, 20);
+         },
+         {{310, 310, {150, 100, 200}}}},
+        {"solid blending ignores alpha",
+         [&] { setBlend(Blend::Solid); setAlpha(0.3f); setColor(0, 255, 0); drawRect(300, 300, 20, 20); },
+         {{310, 310, green}}},
+        {"the handle lands on the drawing position",
+         [&] { midHandleImage(flag); drawImage(flag, 400, 400); setImageHandle(flag, 0, 0); },
+         {{381, 391, red}, {399, 408, red}, {400, 391, blue}, {418, 408, blue}, {379, 400, black},
+          {420, 400, black}, {400, 389, black}, {400, 410, black}}},
+        {"rotation turns clockwise around the handle",
+         [&] { midHandleImage(flag); setRotation(90); drawImage(flag, 500, 400); setImageHandle(flag, 0, 0); },
+         {{500, 385, red}, {495, 385, red}, {500, 415, blue}, {505, 415, blue}, {487, 400, black},
+          {513, 400, black}}},
+        {"scale grows the picture around the handle",
+         [&] { midHandleImage(flag); setScale(2, 2); drawImage(flag, 700, 400); setImageHandle(flag, 0, 0); },
+         {{665, 385, red}, {735, 415, blue}, {657, 400, black}, {743, 400, black}, {700, 377, black},
+          {700, 423, black}}},
+        {"negative scale mirrors around the handle",
+         [&] { midHandleImage(flag); setScale(-1, 1); drawImage(flag, 800, 400); setImageHandle(flag, 0, 0); },
+         {{815, 400, red}, {785, 400, blue}, {778, 400, black}, {822, 400, black}}},
+        {"cells of a strip",
+         [&] { drawImage(cells, 900, 100, 1); drawImage(cells, 900, 200, 0); },
+         {{910, 105, yellow}, {910, 205, green}, {921, 105, black}}},
+        {"rectangles scale from their corner",
+         [&] { setColor(0, 0, 255); setScale(2, 3); drawRect(1000, 500, 10, 10); },
+         {{1019, 529, blue}, {1021, 510, black}, {1010, 531, black}}},
+        {"rotated rectangles turn around their corner",
+         [&] { setColor(0, 0, 255); setRotation(90); drawRect(1100, 500, 40, 10); },
+         {{1095, 520, blue}, {1105, 520, black}, {1095, 545, black}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto shot = frame(c.draw);
+        expectPixels(*shot, c.pixels, c.name);
+    }
+}
+
+TEST_P(SdlDrawing, TextIsDrawnInTheStateColour) {
+    auto white = frame([] { platform::drawText("Hollowmere", 100, 600); });
+    const int width = platform::textWidth("Hollowmere"), height = platform::textHeight();
+    ASSERT_GT(width, 100);
+    EXPECT_GT(white->litPixels(100, 600, width, height), 200);
+    EXPECT_EQ(white->litPixels(0, 0, 1280, 600), 0);
+    EXPECT_EQ(white->litPixels(100 + width + 2, 600, 100, height), 0);
+
+    auto red = frame([] { platform::setColor(255, 0, 0); platform::drawText("Hollowmere", 100, 600); });
+    int brightest = 0, otherChannels = 0;
+    for (int y = 600; y < 600 + height; ++y)
+        for (int x = 100; x < 100 + width; ++x) {
+            const Rgb c = red->at(x, y);
+            brightest = std::max(brightest, c.r);
+            otherChannels = std::max({otherChannels, c.g, c.b});
+        }
+    EXPECT_GT(brightest, 200);
+    EXPECT_EQ(otherChannels, 0);
+
+    // The cached texture of the string must not keep the previous colour or alpha.
+    auto faint = frame([] { platform::setAlpha(0.5f); platform::drawText("Hollowmere", 100, 600); });
+    int faintest = 0;
+    for (int y = 600; y < 600 + height; ++y)
+        for (int x = 100; x < 100 + width; ++x) faintest = std::max(faintest, faint->at(x, y).g);
+    EXPECT_NEAR(faintest, 128, 4);
+}
+
+TEST_P(SdlDrawing, ScreenshotCoversTheWholeScreen) {
+    auto shot = frame([&] { platform::drawImage(flag, 1240, 748); });
+    EXPECT_EQ(shot->width(), 1280);
+    EXPECT_EQ(shot->height(), 768);
+    expectPixels(*shot, {{1279, 767, blue}, {1240, 748, red}}, "corner");
+    EXPECT_EQ(platform::graphicsWidth(), 1280);
+    EXPECT_EQ(platform::graphicsHeight(), 768);
+}
+
+TEST_P(SdlDrawing, PicturesSurviveReopeningTheScreen) {
+    expectPixels(*frame([&] { platform::drawImage(flag, 100, 100); }), {{105, 105, red}}, "before");
+    platform::closeGraphics();
+    ASSERT_TRUE(platform::openGraphics(1280, 768, 0, 60));
+    auto shot = frame([&] {
+        platform::drawImage(flag, 100, 100);
+        platform::drawText("Hollowmere", 100, 600);
+    });
+    expectPixels(*shot, {{105, 105, red}, {125, 105, blue}}, "after reopening");
+    EXPECT_GT(shot->litPixels(100, 600, platform::textWidth("Hollowmere"), platform::textHeight()), 200);
+}
+
+TEST_P(SdlDrawing, TallStripsAreSplitOverSeveralTextures) {
+    // Taller than any renderer's texture limit (16384 on most drivers).
+    auto strip = std::make_shared<platform::Image>();
+    strip->url = "strip";
+    strip->width = 2;
+    strip->height = 6000;
+    strip->frames = 4;
+    const Rgba colours[4] = {kRed, kGreen, kBlue, kYellow};
+    for (int f = 0; f < 4; ++f) strip->pixels.insert(strip->pixels.end(), 2 * 6000, colours[f]);
+    platform::backend().prepareImage(*strip);
+    auto shot = frame([&] {
+        for (int f = 0; f < 4; ++f) platform::drawImage(strip, 10.0f + 10 * f, 10, f);
+    });
+    expectPixels(*shot, {{10, 10, red}, {20, 500, green}, {30, 10, blue}, {41, 700, yellow}}, "strip");
+}
+
+TEST_P(SdlDrawing, WindowCarriesTheTitle) {
+    SDL_Window* window = SDL_GetWindowFromID(static_cast<Uint32>(platform::focusWindow()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Hollowmere");
+    platform::setAppTitle("Another");
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Another");
+}
+
+// "" lets SDL choose (accelerated when it can); "software" is the fallback renderer.
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlDrawing, testing::Values("", "software"),
+                         [](const auto& info) { return std::string(*info.param ? info.param : "preferred"); });
+
+}  // namespace
