@@ -89,6 +89,28 @@ void SceneDataFolder::picture(const std::string& member, const platform::Image& 
     folder_.write(member, pngBytes(image));
 }
 
+void SceneDataFolder::strip(const std::string& member, int cellW, int cellH, int count) const {
+    platform::Image sheet = solidPicture(cellW, cellH);
+    sheet.frames = count;
+    sheet.pixels.resize(static_cast<size_t>(cellW) * cellH * count, sheet.pixels.front());
+    picture(member, sheet);
+}
+
+void SceneDataFolder::everyScenePictures(bool withExplosion) const {
+    strip("graphics/anim/star.png", 55, 55, 9);
+    strip("graphics/anim/star3.png", 160, 160, 30);
+    for (int i = 0; i < 30; ++i) picture("graphics/anim2/hospot/" + std::to_string(i) + ".png", 4, 4);
+    if (withExplosion) strip("graphics/anim/explosion.png", 256, 256, 48);
+    for (int i = 0; i < 3; ++i) {
+        picture("graphics/levels/additional/spark" + std::to_string(i) + ".png", 8, 8);
+        picture("graphics/levels/additional/sparkGlow" + std::to_string(i) + ".png", 8, 8);
+    }
+    picture("graphics/gui/blacklabel.png", 1000, 40);
+    std::filesystem::copy_file("/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf",
+                               folder_.file("graphics/Melbourne_reg.otf"),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 void SceneDataFolder::zip() const {
     std::filesystem::remove(folder_.path() / "graphics.zip");
     ASSERT_TRUE(folder_.run("zip -qr graphics.zip graphics")) << "the zip command failed";

@@ -37,6 +37,12 @@ public:
     // Adds a picture member, e.g. "graphics/levels/additional/bricks_376_430.png".
     void picture(const std::string& member, const platform::Image& image) const;
     void picture(const std::string& member, int w, int h) const { picture(member, solidPicture(w, h)); }
+    // The pictures every scene uses: marker and glint strips, the marker
+    // sequence, sparks, label and font; the explosion strip only when asked
+    // (it is large).
+    void everyScenePictures(bool withExplosion = false) const;
+    // A picture of w x h cut into `count` cells of w/count x h.
+    void strip(const std::string& member, int cellW, int cellH, int count) const;
     void zip() const;
     const TempFolder& folder() const { return folder_; }
 
