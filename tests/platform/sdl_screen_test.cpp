@@ -1,0 +1,116 @@
+// Screen modes of the SDL backend: which full-screen modes count as offered,
+// when the display's vertical sync may pace frames, and opening full screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+#include "platform/sdl/display_modes.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/sdl_backend.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using platform::sdl::FramePacer;
+using platform::sdl::modeMatches;
+
+SDL_DisplayMode mode(int w, int h, Uint32 format, int hertz) {
+    SDL_DisplayMode m{};
+    m.w = w;
+    m.h = h;
+    m.format = format;
+    m.refresh_rate = hertz;
+    return m;
+}
+
+TEST(DisplayModes, RequestsMatchOfferedModes) {
+    struct Case {
+        SDL_DisplayMode offered;
+        int w, h, depth, hertz;
+        bool matches;
+    };
+    const Case cases[] = {
+        {mode(1280, 768, SDL_PIXELFORMAT_RGB888, 60), 1280, 768, 32, 60, true},   // XRGB: 24 bits in 4 bytes
+        {mode(1280, 768, SDL_PIXELFORMAT_ARGB8888, 60), 1280, 768, 32, 60, true},
+        {mode(1280, 768, SDL_PIXELFORMAT_RGB888, 75), 1280, 768, 32, 0, true},    // 0 Hz: any rate
+        {mode(1280, 768, SDL_PIXELFORMAT_RGB888, 75), 1280, 768, 32, 60, false},
+        {mode(1280, 768, SDL_PIXELFORMAT_RGB565, 60), 1280, 768, 32, 60, false},
+        {mode(1280, 768, SDL_PIXELFORMAT_RGB565, 60), 1280, 768, 16, 60, true},
+        {mode(1280, 768, SDL_PIXELFORMAT_RGB565, 60), 1280, 768, 0, 0, true},     // depth 0: any
+        {mode(1280, 720, SDL_PIXELFORMAT_RGB888, 60), 1280, 768, 32, 60, false},
+        {mode(1366, 768, SDL_PIXELFORMAT_RGB888, 60), 1280, 768, 32, 60, false},
+        {mode(1024, 768, SDL_PIXELFORMAT_RGB888, 60), 1024, 768, 32, 60, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modeMatches(c.offered, c.w, c.h, c.depth, c.hertz), c.matches)
+            << c.offered.w << "x" << c.offered.h << " " << SDL_GetPixelFormatName(c.offered.format) << " @"
+            << c.offered.refresh_rate << " for " << c.w << "x" << c.h << "x" << c.depth << " @" << c.hertz;
+}
+
+TEST(FramePacing, VerticalSyncPacesOnlyAtTheWantedRate) {
+    struct Case {
+        bool rendererVsync;
+        int displayHertz;
+        bool trusted;
+    };
+    const Case cases[] = {{true, 60, true}, {true, 59, true}, {true, 61, true}, {true, 0, true},
+                          {true, 75, false}, {true, 144, false}, {true, 30, false}, {false, 60, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FramePacer::trustVsync(c.rendererVsync, c.displayHertz, 60), c.trusted)
+            << c.rendererVsync << " " << c.displayHertz;
+}
+
+class SdlScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        sdltest::useDisplaylessDrivers();
+        platform::installBackend(std::make_shared<platform::SdlBackend>());
+    }
+    void TearDown() override { platform::installBackend(std::make_shared<platform::HeadlessBackend>()); }
+};
+
+TEST_F(SdlScreen, ModeExistsFollowsTheDisplaysList) {
+    // A window always opens; full-screen sizes are whatever the display lists.
+    EXPECT_TRUE(platform::graphicsModeExists(1280, 768, 0, 60));
+    SDL_DisplayMode first{};
+    if (SDL_GetNumDisplayModes(0) < 1 || SDL_GetDisplayMode(0, 0, &first) != 0 || first.w <= 0)
+        GTEST_SKIP() << "this video driver lists no display modes";
+    EXPECT_TRUE(platform::graphicsModeExists(first.w, first.h, 0, 0));
+    EXPECT_TRUE(platform::graphicsModeExists(first.w, first.h, SDL_BYTESPERPIXEL(first.format) * 8, 0));
+    EXPECT_FALSE(platform::graphicsModeExists(first.w + 1, first.h, 32, 0));
+    EXPECT_FALSE(platform::graphicsModeExists(0, 0, 32, 0));
+}
+
+TEST_F(SdlScreen, FullScreenOpensAtTheAskedSizeEvenWithoutThatMode) {
+    // The fallback size need not be offered: the desktop is used, scaled.
+    ASSERT_TRUE(platform::openGraphics(1024, 768, 32, 60));
+    EXPECT_EQ(platform::graphicsWidth(), 1024);
+    EXPECT_EQ(platform::graphicsHeight(), 768);
+    platform::cls();
+    platform::setColor(0, 255, 0);
+    platform::drawRect(0, 0, 1024, 768);
+    platform::resetDrawState();
+    sdltest::TempFolder folder;
+    auto* sdl = dynamic_cast<platform::SdlBackend*>(&platform::backend());
+    ASSERT_TRUE(sdl->saveScreenshot(folder.file("full.png")));
+    sdltest::Screenshot shot(folder.file("full.png"));
+    ASSERT_TRUE(shot.loaded());
+    // Whatever size the screen really has, the picture fills its middle.
+    EXPECT_TRUE(sdltest::near(shot.at(shot.width() / 2, shot.height() / 2), {0, 255, 0}, 0));
+    platform::flip();
+    platform::closeGraphics();
+    EXPECT_EQ(platform::graphicsWidth(), 0);
+}
+
+TEST_F(SdlScreen, BadSizesDoNotOpen) {
+    EXPECT_FALSE(platform::openGraphics(0, 768, 0, 60));
+    EXPECT_FALSE(platform::openGraphics(1280, -1, 32, 60));
+    // Drawing and presenting without a screen does nothing.
+    platform::cls();
+    platform::drawRect(0, 0, 10, 10);
+    platform::flip();
+}
+
+}  // namespace
