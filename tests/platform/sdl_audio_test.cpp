@@ -143,9 +143,7 @@ TEST_F(SdlSound, UndecodableBytesGiveASilentChannel) {
 // Without a sound device the game goes on silently.
 TEST(SdlNoSoundDevice, SoundsPlaySilently) {
     sdltest::useDisplaylessDrivers();
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    sdltest::ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
     {
         sdltest::TempFolder folder;
         writeWave(folder.file("tone.wav"), 1);
@@ -162,10 +160,6 @@ TEST(SdlNoSoundDevice, SoundsPlaySilently) {
         channel->stop();
         platform::installBackend(std::make_shared<platform::HeadlessBackend>());
     }
-    if (previous)
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -71,16 +71,24 @@ protected:
     void TearDown() override { platform::installBackend(std::make_shared<platform::HeadlessBackend>()); }
 };
 
-TEST_F(SdlScreen, ModeExistsFollowsTheDisplaysList) {
-    // A window always opens; full-screen sizes are whatever the display lists.
-    EXPECT_TRUE(platform::graphicsModeExists(1280, 768, 0, 60));
-    SDL_DisplayMode first{};
-    if (SDL_GetNumDisplayModes(0) < 1 || SDL_GetDisplayMode(0, 0, &first) != 0 || first.w <= 0)
-        GTEST_SKIP() << "this video driver lists no display modes";
-    EXPECT_TRUE(platform::graphicsModeExists(first.w, first.h, 0, 0));
-    EXPECT_TRUE(platform::graphicsModeExists(first.w, first.h, SDL_BYTESPERPIXEL(first.format) * 8, 0));
-    EXPECT_FALSE(platform::graphicsModeExists(first.w + 1, first.h, 32, 0));
-    EXPECT_FALSE(platform::graphicsModeExists(0, 0, 32, 0));
+// The dummy driver lists one mode, 1024x768 in XRGB8888 at an unknown rate.
+TEST(SdlScreenModes, ModeExistsFollowsTheDisplaysList) {
+    sdltest::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    platform::installBackend(std::make_shared<platform::SdlBackend>());
+    struct Case {
+        int w, h, depth, hertz;
+        bool exists;
+    };
+    const Case cases[] = {
+        {1280, 768, 0, 60, true},  // a window always opens
+        {1024, 768, 32, 0, true},  {1024, 768, 0, 0, true},   {1024, 768, 24, 0, true},
+        {1024, 768, 16, 0, false}, {1024, 768, 32, 60, false}, {1280, 768, 32, 0, false},
+        {0, 0, 32, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::graphicsModeExists(c.w, c.h, c.depth, c.hertz), c.exists)
+            << c.w << "x" << c.h << "x" << c.depth << " @" << c.hertz;
+    platform::installBackend(std::make_shared<platform::HeadlessBackend>());
 }
 
 TEST_F(SdlScreen, FullScreenOpensAtTheAskedSizeEvenWithoutThatMode) {

@@ -13,6 +13,21 @@ void useDisplaylessDrivers() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+        hadValue_ = true;
+        previous_ = old;
+    }
+    setenv(name, value, 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (hadValue_)
+        setenv(name_.c_str(), previous_.c_str(), 1);
+    else
+        unsetenv(name_.c_str());
+}
+
 TempFolder::TempFolder() {
     std::random_device seed;
     path_ = std::filesystem::temp_directory_path() / ("hm-sdl-test-" + std::to_string(seed()));

@@ -17,6 +17,19 @@ namespace sdltest {
 // (SDL_VIDEODRIVER=x11 under Xvfb tries the real window system).
 void useDisplaylessDrivers();
 
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_, previous_;
+    bool hadValue_ = false;
+};
+
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempFolder {
 public:
