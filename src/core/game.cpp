@@ -3,6 +3,9 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/placeholder_screens.h"
+#include "gui/gui.h"
+#include "menus/story.h"
+#include "scenes/scene.h"
 #include "core/settings.h"
 #include "menus/menu.h"
 #include "platform/platform.h"
@@ -19,21 +22,6 @@ void TGame::initTheMenu() {
     gameSounds->playMusicOnChannel(0);
     if (gameSounds->channelMusic) gameSounds->channelMusic->setVolume(settings->audioVolumeMusic / 10.0f);
     gameSounds->musicPlaying = 1;
-}
-
-void TGame::initNewGame() {
-    gameLogic->createNewGame();
-    gameSounds->loadMusic();
-    fadeTargetId = -1;
-    gameState = 2;
-    gameState = 3;
-    platform::hideMouse();
-}
-
-void TGame::initLoadGame() {
-    gameSounds->loadMusic();
-    gameState = 2;
-    platform::hideMouse();
 }
 
 void TGame::updateGame(float time) {
@@ -60,7 +48,11 @@ void TGame::updateGame(float time) {
         if (checkIfGameIsFinnished() == 1) gameState = 4;
         break;
     case 3:
-        placeholder::inputIntro();
+        story->inputIntro();
+        if (story->textStoryToShow == TStory::introLineCount) {
+            gameState = 2;
+            platform::setImageFont(myScene->font);
+        }
         break;
     case 4:
         if (platform::mouseDown(1)) {
@@ -85,23 +77,26 @@ void TGame::drawGame(float time) {
             platform::setAlpha(1);
             platform::drawImage(myMenu->imageLoadingScreen, static_cast<float>(-screenOffsetX), 0);
             platform::flip();
-            if (loading == 1)
+            if (loading == 1) {
                 initNewGame();
-            else
+                myGui->showTutorial(0);
+            } else {
                 initLoadGame();
+            }
         }
         myMenu->draw();
         myMenu->checkInput();
         break;
     case 2:
         drawPlaying(time);
-        drawFadeEffect();
         break;
     case 3:
-        placeholder::renderIntro();
+        story->renderIntro(screenOffsetX, time);
+        drawArrowCursor(1);
         break;
     case 4:
-        placeholder::renderOutro();
+        story->renderOutro(screenOffsetX);
+        drawArrowCursor(1);
         break;
     }
 }
@@ -130,8 +125,8 @@ void TGame::updateMusic(float time) {
 }
 
 int TGame::checkIfGameIsFinnished() {
-    if (placeholder::currentDialogID() == 34) {
-        placeholder::initOutro();
+    if (story->currentDialogID == TStory::lastDialogID) {
+        story->initOutro();
         gameLogic->gameFinished = 1;
         return 1;
     }
@@ -159,16 +154,6 @@ void TGame::updateFadeEffect() {
     }
 }
 
-void TGame::switchWhileCovered() {
-    if (fadeTargetKind == 0) {
-        gameLogic->currentSceneType = 0;
-        gameLogic->currentSceneID = fadeTargetId;
-    } else {
-        gameLogic->currentSceneID = fadeTargetId;
-        gameLogic->currentSceneType = 1;
-    }
-}
-
 void TGame::drawFadeEffect() {
     if (fadeState == 0) return;
     platform::setColor(fadeColor, fadeColor, fadeColor);
@@ -180,6 +165,38 @@ void TGame::drawFadeEffect() {
     platform::setAlpha(1);
 }
 
-void TGame::updatePlaying(float time) { placeholder::updatePlaying(); }
+void TGame::updatePlaying(float time) {
+    const int mx = platform::mouseX(), my = platform::mouseY();
+    const int type = gameLogic->currentSceneType;
+    if (type == 0 || type == 2 || type == 3) {
+        checkClickInScene();
+        myGui->checkInput(*myScene);
+        myScene->updateScene(time);
+        checkScene();
+        myGui->update(time, mx, my);
+    } else if (type == 1) {
+        placeholder::updateMinigame();
+        myGui->update(time, mx, my);
+    }
+}
 
-void TGame::drawPlaying(float time) { placeholder::drawPlaying(); }
+void TGame::drawPlaying(float time) {
+    const int type = gameLogic->currentSceneType;
+    if (type == 0 || type == 2 || type == 3) {
+        myScene->drawScene(time);
+        myGui->draw(guiMode, myScene->sceneType);
+    } else if (type == 1) {
+        placeholder::drawMinigame();
+        myGui->draw(guiMode, 1);
+    }
+    drawFadeEffect();
+    if (myGui->flagNav == -1) drawArrowCursor(fadeState == 1 ? 0.0f : 1.0f);
+}
+
+void TGame::drawArrowCursor(float alpha) {
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(alpha);
+    platform::drawImage(myGui->imageCursor, static_cast<float>(platform::mouseX()),
+                        static_cast<float>(platform::mouseY()));
+    platform::setAlpha(1);
+}

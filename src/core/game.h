@@ -21,6 +21,10 @@ public:
     virtual int checkIfGameIsFinnished();
     virtual void updateFadeEffect();
     virtual void drawFadeEffect();
+    virtual void checkScene();
+    virtual void prepareScene(int sceneId, int visit);
+    virtual void checkClickInScene();
+    virtual void loadMinigame(int number);
     virtual void initTheMenu();
     virtual void initNewGame();
     virtual void initLoadGame();
@@ -28,8 +32,12 @@ public:
     virtual void drawGame(float time);
 
 protected:
+    // A scene object whose sounds go to the game's sound table.
+    std::shared_ptr<TScene> makeScene();
     // What happens while the screen is fully covered by the fade.
     virtual void switchWhileCovered();
     virtual void updatePlaying(float time);
     virtual void drawPlaying(float time);
+    // The arrow: hidden while the screen fades out.
+    void drawArrowCursor(float alpha);
 };

@@ -5,6 +5,7 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/settings.h"
+#include "menus/story.h"
 #include "progress/game_logic.h"
 
 namespace {
@@ -30,6 +31,8 @@ void Globals::nou() {
     settings->initSettings();
     gameLogic = std::make_shared<TGameLogic>();
     gameSounds = std::make_shared<TGameSounds>();
+    story = std::make_shared<TStory>();
+    story->createNewStory();
     hiddenObjectList.fill(TGuiObject{});
 }
 

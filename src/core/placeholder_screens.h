@@ -1,15 +1,8 @@
 #pragma once
-// Plain screens for the parts of the game whose real screens come later (the
-// scenes, the intro and the outro), so the program can be started, walked through
-// and left already.
+// The puzzles are built later: until then entering one shows a plain screen
+// that names it, and a click leaves it back to the scene it was entered from.
 
 namespace placeholder {
-void updatePlaying();
-void drawPlaying();
-void inputIntro();
-void renderIntro();
-void renderOutro();
-// The story's dialogue counter until the story exists: never the last dialogue.
-int currentDialogID();
-void initOutro();
+void updateMinigame();
+void drawMinigame();
 }  // namespace placeholder

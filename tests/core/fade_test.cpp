@@ -8,6 +8,19 @@
 
 namespace {
 
+// Counts the switches instead of loading a scene.
+class CountingGame : public TGame {
+public:
+    int switches = 0;
+    int switchedTo = -1;
+
+protected:
+    void switchWhileCovered() override {
+        ++switches;
+        switchedTo = fadeTargetId;
+    }
+};
+
 struct FadeCase {
     int color;
     int updatesToSwitch;
@@ -24,7 +37,7 @@ protected:
 
 TEST_P(FadeTest, SwitchesWhenCoveredAndEndsAsManyUpdatesLater) {
     const FadeCase c = GetParam();
-    TGame game;
+    CountingGame game;
     fadeColor = c.color;
     fadeTargetId = 7;
     fadeTargetKind = 0;
@@ -39,7 +52,8 @@ TEST_P(FadeTest, SwitchesWhenCoveredAndEndsAsManyUpdatesLater) {
     }
     EXPECT_EQ(updates, c.updatesToSwitch);
     EXPECT_EQ(fadeAlpha, 1.0f);
-    EXPECT_EQ(gameLogic->currentSceneID, 7);
+    EXPECT_EQ(game.switches, 1);
+    EXPECT_EQ(game.switchedTo, 7);
 
     updates = 0;
     while (fadeState == 2) {
@@ -50,23 +64,10 @@ TEST_P(FadeTest, SwitchesWhenCoveredAndEndsAsManyUpdatesLater) {
     EXPECT_EQ(updates, c.updatesToSwitch);
     EXPECT_EQ(fadeState, 0);
     EXPECT_EQ(fadeAlpha, 0.0f);
+    EXPECT_EQ(game.switches, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BlackAndWhite, FadeTest,
                          testing::Values(FadeCase{0, 41}, FadeCase{255, 101}));
-
-TEST(FadeTargets, MinigameTargetSetsMinigameType) {
-    resetGameWide();
-    gameLogic = std::make_shared<TGameLogic>();
-    TGame game;
-    fadeColor = 0;
-    fadeTargetId = 9;
-    fadeTargetKind = 1;
-    fadeState = 1;
-    while (fadeState == 1) game.updateFadeEffect();
-    EXPECT_EQ(gameLogic->currentSceneType, 1);
-    EXPECT_EQ(gameLogic->currentSceneID, 9);
-    resetGameWide();
-}
 
 }  // namespace

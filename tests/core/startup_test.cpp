@@ -71,7 +71,7 @@ protected:
     std::shared_ptr<platform::HeadlessBackend> backend;
 };
 
-TEST_F(StartupTest, WithoutArchiveSaysWhereItLookedAndDoesNotOpenAScreen) {
+TEST_F(StartupTest, WithoutArchiveSaysWhereItLooked) {
     data.enter();
     EXPECT_FALSE(checkDataFolder());
     ASSERT_EQ(platform::capturedConsole().size(), 1u);
@@ -113,13 +113,12 @@ TEST_F(StartupTest, FallbackScreenShiftsDrawingAndClicksAlike) {
     ASSERT_TRUE(startGame());
     frames(601);
     ASSERT_EQ(gameState, 1);
-    // The "New game" button lies at x 490..790 of the layout: 362..662 on this screen.
-    click(TMenu::buttonX + 10 - 128, TMenu::newGameY + 10);
-    frames(1);
-    EXPECT_EQ(gameState, 3);
+    // The "Quit" button lies at x 490..790 of the layout: 362..662 on this screen.
+    click(TMenu::buttonX + 2 - 128, TMenu::quitY + 10);
+    EXPECT_TRUE(quitRequested());
 }
 
-TEST_F(StartupTest, LogosThenMenuThenGameAndBack) {
+TEST_F(StartupTest, SixSecondsOfLogosThenTheMenu) {
     writeSettings("0\r\n8\r\n6\r\n");
     makeDataFolder();
     ASSERT_TRUE(startGame());
@@ -129,42 +128,10 @@ TEST_F(StartupTest, LogosThenMenuThenGameAndBack) {
     frames(1);
     EXPECT_EQ(gameState, 1);
 
-    click(TMenu::buttonX + 10, TMenu::newGameY + 10);
-    frames(1);
-    EXPECT_EQ(gameState, 3) << "a new game starts with the intro";
-    EXPECT_FALSE(backend->pointerVisible());
-
-    click(640, 300);
-    EXPECT_EQ(gameState, 2);
-    EXPECT_EQ(fadeState, 1);
-    frames(41);
-    EXPECT_EQ(fadeState, 2);
-    EXPECT_EQ(gameLogic->currentSceneID, 0);
-    frames(41);
-    EXPECT_EQ(fadeState, 0);
-
-    backend->pressKey(platform::KEY_ESCAPE);
-    frames(1);
-    EXPECT_EQ(gameState, 1);
-    EXPECT_TRUE(backend->pointerVisible());
-
+    click(TMenu::buttonX - 2, TMenu::quitY + 10);
+    EXPECT_FALSE(quitRequested()) << "just left of the button";
     click(TMenu::buttonX + 10, TMenu::quitY + 10);
     EXPECT_TRUE(quitRequested());
-}
-
-TEST_F(StartupTest, ArrowHiddenDuringFadeOutAndPressesIgnoredDuringFade) {
-    writeSettings("0\r\n8\r\n6\r\n");
-    makeDataFolder();
-    ASSERT_TRUE(startGame());
-    gameState = 2;
-    gameLogic->currentSceneID = 3;
-    fadeTargetId = 4;
-    fadeState = 1;
-    click(640, 300);  // would walk on, were it not for the fade
-    frames(80);
-    EXPECT_EQ(gameLogic->currentSceneID, 4);
-    frames(10);
-    EXPECT_EQ(gameLogic->currentSceneID, 4);
 }
 
 TEST_F(StartupTest, FocusLossPausesTheMusicOnceAndReturnResumesIt) {

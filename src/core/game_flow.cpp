@@ -1,0 +1,119 @@
+// Building a game, and the way from one scene to the next.
+#include "core/game.h"
+#include "core/game_sounds.h"
+#include "core/game_wide.h"
+#include "core/globals.h"
+#include "core/scene_preparation.h"
+#include "core/settings.h"
+#include "gui/gui.h"
+#include "menus/story.h"
+#include "platform/platform.h"
+#include "progress/game_logic.h"
+#include "scenes/scene.h"
+
+void TGame::initNewGame() {
+    story->currentDialogID = -1;
+    myGui = std::make_shared<TGui>();
+    myGui->init();
+    myGui->loadGraphics();
+    myGui->resetCrystal(0);
+    myScene = makeScene();
+    myScene->loadGraphicsForGame();
+    myScene->nextScene(0);
+    myScene->loadScene();
+    story->initIntro();
+    finishSceneCalled = 0;
+    gameLogic->createNewGame();
+    gameLogic->currentSceneType = 0;
+    gameState = 2;
+    guiMode = 0;
+    fadeTargetId = -1;
+    fadeState = 0;
+    objectInHand = -1;
+    minigameToUnload = -1;
+    gameSounds->loadMusic();
+    gameState = 3;
+    platform::hideMouse();
+}
+
+void TGame::initLoadGame() {
+    // Loading the save file itself belongs to the profiles; until then the game
+    // resumes from the progress record in memory.
+    story->currentDialogID = -1;
+    myGui = std::make_shared<TGui>();
+    myGui->init();
+    myGui->loadGraphics();
+    myScene = makeScene();
+    finishSceneCalled = 0;
+    guiMode = 0;
+    fadeState = 0;
+    objectInHand = -1;
+    gameSounds->loadSounds();
+    gameState = 2;
+    myScene->loadGraphicsForGame();
+    myScene->nextScene(gameLogic->currentSceneID);
+    myScene->loadScene();
+    gameSounds->loadMusic();
+    gameLogic->repairAfterLoad();
+    platform::hideMouse();
+}
+
+std::shared_ptr<TScene> TGame::makeScene() {
+    auto scene = std::make_shared<TScene>();
+    scene->playSceneSound = [](SceneSound sound) {
+        const SoundPtr& effect = sound == SceneSound::ObjectClicked ? gameSounds->soundObjectClicked
+                                 : sound == SceneSound::Wrong       ? gameSounds->soundWrong
+                                                                    : gameSounds->soundExplosion;
+        gameSounds->playSoundOnChannel(effect, settings->audioVolumeEffects);
+    };
+    return scene;
+}
+
+void TGame::switchWhileCovered() {
+    if (fadeTargetKind == 0) {
+        myScene->nextScene(fadeTargetId);
+        prepareScene(fadeTargetId, gameLogic->logicScene[fadeTargetId].sceneVisited);
+        myScene->finishLoadingTheScene();
+        gameLogic->currentSceneType = myScene->sceneType;
+        gameLogic->currentSceneID = fadeTargetId;
+    } else {
+        loadMinigame(fadeTargetId);
+        gameLogic->currentSceneID = fadeTargetId;
+        gameLogic->currentSceneType = 1;
+        myGui->resetCrystal(1);
+    }
+}
+
+void TGame::prepareScene(int sceneId, int visit) {
+    const int forced = forcedHiddenObject(sceneId, visit);
+    // A forced index the scene file does not have is a content error the lint
+    // reports; the pass then simply has no forced object.
+    if (forced >= 0 && forced < static_cast<int>(myScene->ho.size())) myScene->ho[forced].objectMustBeFound = 1;
+    applySceneEntryEffect(*this, sceneId);
+    finishSceneCalled = 0;
+}
+
+void TGame::checkScene() {
+    if (myScene->sceneType != 2 || myScene->checkIfHoSceneIsFinished() != 1 || fadeState != 0) return;
+    if (finishSceneCalled == 0) {
+        gameLogic->finishScene(myScene->sceneID);
+        gameSounds->playSoundOnChannel(gameSounds->soundWin, settings->audioVolumeEffects);
+        finishSceneCalled = 1;
+    }
+    const int reward = gameLogic->returnObjectId;
+    if (reward != -1) {
+        myGui->showMsgBox(reward);
+        gameLogic->InvetoryObject[reward].taken = 1;
+        guiMode = 4;
+    }
+}
+
+void TGame::checkClickInScene() {
+    // The adventure click rules (objects used on the scene) come with the
+    // interaction tables.
+}
+
+void TGame::loadMinigame(int number) {
+    // The puzzles come later; until then a minigame is a plain screen that
+    // leaves back to the scene it was entered from.
+}
