@@ -116,7 +116,6 @@ def torches(s, *spots):
 
 
 DARK = "It's too dark to find my way."
-SEARCHED = "Nothing more to find there for now."
 
 # ===========================================================================
 # The mainland: gate, road, shed
@@ -147,7 +146,7 @@ s.poi(346, 396)
 s.hospot(890, 430, 2)
 s.look((345, 375, 400, 470), "Just a power box on a pole.", 34)
 s.go((345, 375, 400, 470), 22, ACTION)
-s.go((820, 400, 1060, 570), 2, ACTION, "I've searched the trunk already.")
+s.go((820, 400, 1060, 570), 2, ACTION)
 s.go((460, 150, 760, 380), 0, FORWARD)
 
 s = scene(3, "Front Door", "front_door.jpg", about=(
@@ -171,7 +170,7 @@ s.anim(4, 560, 0, 10, 120, alpha=1.0, light=1)
 s.anim(5, 1190, 0, 44, 90, alpha=1.0, pause=5000)
 s.anim2(0, 330, 40, 75, 60, alpha=1.0, pause=3000)
 s.hospot(480, 380, 5)
-s.go((430, 350, 640, 520), 5, ACTION, SEARCHED)
+s.go((430, 350, 640, 520), 5, ACTION)
 s.go((160, 100, 300, 330), 33, ACTION)
 s.go((1000, 120, 1180, 520), 23, RIGHT)
 s.back(0, (380, BACK_Y1, 900, BACK_Y2))
@@ -304,7 +303,7 @@ s = scene(19, "Kitchen", "kitchen.jpg", about=(
     "hanging high on a hook, a dumbwaiter in the right wall (928..1130, 244..520) with an "
     "odd lock panel (1010..1130, 270..420)."))
 s.hospot(330, 330, 21)
-s.go((250, 280, 480, 480), 21, ACTION, "I've searched the pantry already.")
+s.go((250, 280, 480, 480), 21, ACTION)
 s.game((1010, 270, 1130, 420), 3)
 s.look((928, 430, 1130, 520), "The dumbwaiter is stuck. Its lock has a missing piece.", 38)
 s.back(7, (520, BACK_Y1, 900, BACK_Y2))
@@ -364,7 +363,7 @@ s.qoc(67, 84, "Sea Horse", "sea_horse.png", 541, 397, 42, 62)
 s = scene(34, "Piano", "piano.jpg", about=(
     "Close-up of the grand piano: four keys missing from the keyboard (448..849, 399..506); "
     "a hidden lid in the music stand (590, 136) that opens when the keys are complete."))
-s.look((448, 399, 849, 506), "A fine piano. Some keys are missing.")
+s.look((448, 399, 849, 506), "A fine old grand piano.")
 s.back(11, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(29, -1, "Maze Map Piece", "map_piece_piano.png", 695, 234, 54, 44)
 
@@ -396,8 +395,8 @@ s = scene(27, "Red Bedroom", "red_bedroom.jpg", about=(
     "A red bedroom: a four-poster bed, a chest of drawers at the bottom (660..880, 470..584), "
     "a brass knob on a bedpost, a balcony door on the left leading to an old iron chest."))
 s.hospot(720, 470, 29)
-s.go((660, 470, 880, 584), 29, ACTION, SEARCHED)
-s.go((60, 80, 300, 500), 28, LEFT, "I already opened that chest.")
+s.go((660, 470, 880, 584), 29, ACTION)
+s.go((60, 80, 300, 500), 28, LEFT)
 s.back(26, (300, BACK_Y1, 640, BACK_Y2))
 s.qoc(5, 19, "Knob", "brass_knob.png", 1007, 242, 40, 40)
 
@@ -438,7 +437,7 @@ s = scene(36, "Bedroom 2 Past", "bedroom2_past.jpg", kind=3, back_in_time=35, ab
     "(170..380, 360..540), a writing desk (600..800, 300..480), a small trophy on a shelf. "
     "The crystal takes the player back to the present."))
 s.hospot(230, 380, 65)
-s.go((170, 360, 380, 540), 65, ACTION, SEARCHED)
+s.go((170, 360, 380, 540), 65, ACTION)
 s.go((600, 300, 800, 480), 40, ACTION)
 s.qoc(33, 24, "Bedroom Trophy", "trophy_bedroom.png", 925, 200, 50, 64)
 
@@ -451,7 +450,7 @@ s.qoc(41, 26, "Tweezers", "tweezers.png", 613, 391, 46, 22)
 s = scene(63, "Bedroom 2 Table", "bedroom2_table.jpg", about=(
     "Close-up of the dressing table: a jewelry box with two empty ruby settings "
     "(526..715, 267..429) and a lid that opens when both rubies are in."))
-s.look((526, 267, 715, 429), "A jewelry box with two empty settings.")
+s.look((526, 267, 715, 429), "A jewelry box with two ruby settings.")
 s.back(35, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(8, 9, "Strange Writings", "strange_writings.png", 623, 281, 66, 38)
 
@@ -482,7 +481,7 @@ s.qoc(4, 5, "Gearwheel", "gearwheel_maze.png", 351, 440, 46, 44)
 s = scene(48, "Maze Center", "maze_center.jpg", about=(
     "The heart of the hedge maze: a dry fountain on the left (307..600, 318..430), a stone "
     "basin in front, a round iron drain cover on the right (860..1060, 470..584)."))
-s.look((307, 318, 600, 430), "A dry fountain.")
+s.look((307, 318, 600, 430), "An old stone fountain.")
 s.go((860, 470, 1060, 584), 49, ACTION)
 s.back(16, (40, 520, 300, BACK_Y2))
 s.qoc(37, 36, "Capsule", "capsule.png", 627, 479, 54, 48)
@@ -509,7 +508,7 @@ s = scene(20, "Greenhouse", "greenhouse.jpg", about=(
     "370..520), a strange cracked stone on a pedestal (786..832, 341..380)."))
 s.hospot(560, 390, 32)
 s.look((786, 341, 832, 380), "A strange stone. Something glints in the crack.", 5)
-s.go((500, 370, 700, 520), 32, ACTION, SEARCHED)
+s.go((500, 370, 700, 520), 32, ACTION)
 s.back(18, (150, BACK_Y1, 480, BACK_Y2))
 s.qoc(6, 7, "Gearwheel", "gearwheel_green.png", 809, 359, 48, 48)
 
@@ -555,7 +554,7 @@ s = scene(30, "Boatshed", "boatshed.jpg", about=(
     "doors open to the sea (760..960, 130..340); a chess queen on a crate; a map piece "
     "pinned to a beam."))
 s.hospot(360, 300, 31)
-s.go((300, 270, 500, 440), 31, ACTION, SEARCHED)
+s.go((300, 270, 500, 440), 31, ACTION)
 s.go((645, 400, 750, 560), 54, ACTION)
 s.look((760, 130, 960, 340), "The boat isn't ready to sail.")
 s.go((760, 130, 960, 340), 41, FORWARD)
@@ -566,7 +565,7 @@ s.qoc(43, 32, "Chess Piece", "chess_queen.png", 231, 436, 38, 64)
 s = scene(54, "Boat Engine", "boat_engine.jpg", about=(
     "Close-up of the boat's engine (440..835, 182..468): a funnel seat, a hose socket, a "
     "wire terminal and a clip post are empty; a fuel cap."))
-s.look((440, 182, 835, 468), "The engine is missing some parts.")
+s.look((440, 182, 835, 468), "An old outboard engine.")
 s.back(30, (300, BACK_Y1, 1000, BACK_Y2))
 
 # ===========================================================================
@@ -577,7 +576,7 @@ s = scene(79, "Cave", "cave.jpg", about=(
     "A cave behind the stone door: a rough shelter with crates and junk (850..1030, "
     "180..350), a tunnel leading deeper (520..740, 380..540)."))
 s.hospot(900, 220, 78)
-s.go((850, 180, 1030, 350), 78, ACTION, "Nothing more to find there.")
+s.go((850, 180, 1030, 350), 78, ACTION)
 s.go((520, 380, 740, 540), 80, FORWARD)
 s.back(39, (60, 500, 400, BACK_Y2))
 
@@ -641,7 +640,7 @@ s = scene(41, "Island Beach", "island_beach.jpg", about=(
     "it (420..560, 380..520); driftwood and wreckage on the sand (160..380, 260..460); a "
     "path up into the fog (700..1000, 100..400); the boat home on the right."))
 s.hospot(220, 300, 45)
-s.go((160, 260, 380, 460), 45, ACTION, SEARCHED)
+s.go((160, 260, 380, 460), 45, ACTION)
 s.go((420, 380, 560, 520), 66, ACTION)
 s.go((700, 100, 1000, 400), 51, FORWARD)
 s.back(30, (900, 420, 1240, BACK_Y2))
@@ -685,7 +684,7 @@ dust(s, (300, 40), (620, 20))
 s.hospot(520, 320, 44)
 s.look((940, 37, 1009, 159), "A lamp hook. It's too dark in here.", 60)
 s.look((645, 535, 844, 603), "A trapdoor in the floor.", 27)
-s.go((470, 300, 660, 460), 44, ACTION, SEARCHED)
+s.go((470, 300, 660, 460), 44, ACTION)
 s.go((976, 428, 1172, 570), 68, ACTION, "A floor hatch with two empty ring mounts.", 32)
 s.go((150, 250, 350, 450), 74, ACTION)
 s.back(42, (40, 480, 360, BACK_Y2))
@@ -747,7 +746,7 @@ torches(s, (120, 90), (1130, 90))
 s.hospot(220, 440, 72)
 s.game((355, 376, 520, 480), 8)
 s.game((560, 270, 700, 420), 9)
-s.go((180, 420, 340, 560), 72, ACTION, SEARCHED)
+s.go((180, 420, 340, 560), 72, ACTION)
 s.go((1060, 380, 1250, 560), 71, RIGHT)
 s.back(53, (560, BACK_Y1, 900, BACK_Y2))
 s.qoc(52, 65, "Seeds", "seeds.png", 938, 379, 40, 34)
@@ -808,7 +807,7 @@ s.qo(76, -1, "Doctor's Notes", "page_catacombs2.png", 1000, 420, 58, 44)
 s = scene(73, "Catacombs Sewer", "catacombs_sewer.jpg", about=(
     "A flooded sewer under the hall: an iron cross lies deep in the water (537, 276); a page "
     "stuck to the wall above the waterline."))
-s.look((566, 294, 639, 370), "An iron cross lies in the water, out of reach.")
+s.look((566, 294, 639, 370), "Cold dark water runs through the old sewer.")
 s.back(57, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(63, -1, "Doctor's Notes", "page_sewer_wall.png", 721, 304, 58, 44)
 
@@ -850,7 +849,7 @@ HO_SCENES = {
         ("Birdhouse", 64, 80), ("Pruning Shears", 80, 46), ("Paint Tin", 56, 56),
         ("Bellows", 96, 54), ("Boot", 70, 74), ("Pipe", 70, 30),
         ("Spool of Wire", 52, 46), ("Old Clock", 56, 60), ("Feather Duster", 110, 34),
-        ("Sandpaper", 56, 44), ("Plumb Bob", 28, 60), ("Funnel Cake Tin", 60, 40),
+        ("Sandpaper", 56, 44), ("Plumb Bob", 28, 60), ("Cake Tin", 60, 40),
         ("Chain", 90, 36), ("Lantern", 50, 80), ("Mousetrap", 62, 34)]),
     21: ("Kitchen Pantry", "ho_pantry.jpg", "pantry", 19, {1: 0, 0: 1, 2: 2}, [
         ("Knife", 110, 24), ("Axe", 120, 56), ("Funnel", 54, 64),
@@ -905,7 +904,7 @@ HO_SCENES = {
         ("Compass", 44, 44), ("Harmonica", 80, 24), ("Playing Card", 36, 52),
         ("Dice", 30, 30), ("Bottle", 30, 90), ("Spoon", 70, 20),
         ("Shell", 46, 40), ("Feather", 70, 30), ("Hourglass", 40, 70),
-        ("Scissors Sharpener", 60, 30), ("Pocket Knife", 70, 24), ("Coin", 30, 30),
+        ("Whetstone", 60, 30), ("Pocket Knife", 70, 24), ("Coin", 30, 30),
         ("Glasses", 70, 30), ("Map Tube", 110, 30), ("Clay Jug", 54, 70),
         ("Net Needle", 70, 20), ("Oilskin Hat", 80, 50), ("Skull", 50, 54),
         ("Bone", 80, 26), ("Chess Knight", 34, 60), ("Lantern", 50, 80),
