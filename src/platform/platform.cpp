@@ -21,6 +21,14 @@ DrawState state;
 FontPtr currentFont;
 std::mt19937_64 generator{0};
 bool capturing = false;
+bool recording = false;
+std::vector<LoadRecord> loads;
+
+template <typename T>
+T logged(const std::string& url, T loaded) {
+    if (recording) loads.push_back({url, loaded != nullptr});
+    return loaded;
+}
 std::vector<std::string> captured;
 
 void reportMissingOnce(const std::string& what, const std::string& name) {
@@ -49,20 +57,19 @@ void flip() { backend().flip(); }
 // ---- pictures
 ImagePtr loadImage(const std::string& url, int flags) {
     std::vector<uint8_t> bytes;
-    if (!loadBytes(url, bytes)) return nullptr;
+    if (!loadBytes(url, bytes)) return logged<ImagePtr>(url, nullptr);
     ImagePtr image = decodeImage(bytes, url, flags);
     if (image) backend().prepareImage(*image);
-    return image;
+    return logged(url, image);
 }
 
 ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, int count, int flags) {
     std::vector<uint8_t> bytes;
-    if (!loadBytes(url, bytes)) return nullptr;
+    if (!loadBytes(url, bytes)) return logged<ImagePtr>(url, nullptr);
     ImagePtr sheet = decodeImage(bytes, url, flags);
-    if (!sheet) return nullptr;
-    ImagePtr cells = cutCells(*sheet, cellW, cellH, first, count);
+    ImagePtr cells = sheet ? cutCells(*sheet, cellW, cellH, first, count) : nullptr;
     if (cells) backend().prepareImage(*cells);
-    return cells;
+    return logged(url, cells);
 }
 
 void midHandleImage(const ImagePtr& image) {
@@ -125,8 +132,8 @@ void resetDrawState() { state = DrawState{}; }
 // ---- fonts
 FontPtr loadImageFont(const std::string& url, int size, int style) {
     std::vector<uint8_t> bytes;
-    if (!loadBytes(url, bytes)) return nullptr;
-    return openFont(std::move(bytes), url, size, style);
+    if (!loadBytes(url, bytes)) return logged<FontPtr>(url, nullptr);
+    return logged(url, openFont(std::move(bytes), url, size, style));
 }
 void setImageFont(const FontPtr& font) { currentFont = font; }
 FontPtr currentImageFont() { return currentFont; }
@@ -161,10 +168,10 @@ SoundPtr loadSound(const std::string& path) {
     sound->path = path;
     if (!loadBytes(path, sound->bytes) || !measureSound(sound->bytes, sound->lengthMs)) {
         reportMissingOnce("sound", path);
-        return nullptr;
+        return logged<SoundPtr>(path, nullptr);
     }
     backend().prepareSound(*sound);
-    return sound;
+    return logged(path, sound);
 }
 
 ChannelPtr cueSound(const SoundPtr& sound) { return sound ? backend().startSound(*sound, true) : nullptr; }
@@ -187,6 +194,12 @@ void print(const std::string& line) {
     std::fflush(stdout);
     if (capturing) captured.push_back(line);
 }
+void recordLoads(bool on) {
+    recording = on;
+    loads.clear();
+}
+const std::vector<LoadRecord>& loadRecords() { return loads; }
+
 void captureConsole(bool on) {
     capturing = on;
     captured.clear();

@@ -85,6 +85,16 @@ SoundPtr loadSound(const std::string& path);  // nullptr when missing or undecod
 ChannelPtr cueSound(const SoundPtr& sound);   // started paused; nullptr for a null sound
 ChannelPtr playSound(const SoundPtr& sound);
 
+// ---- what was loaded
+// Every picture, font and sound load since recording began, with whether it
+// succeeded: tests and the content lint compare it with the data pack.
+struct LoadRecord {
+    std::string url;
+    bool ok;
+};
+void recordLoads(bool on);
+const std::vector<LoadRecord>& loadRecords();
+
 // ---- clock, random numbers, console
 int64_t millisecs();
 void seedRnd(uint64_t seed);

@@ -1,0 +1,73 @@
+#pragma once
+// Runs the real game on the headless backend over the generated data pack: the
+// working folder is the pack, the player's data folder is a fresh temporary one,
+// and the test moves the mouse, presses and runs frames of 10 ms.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/app.h"
+#include "core/game.h"
+#include "core/game_wide.h"
+#include "core/globals.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/platform.h"
+#include "progress/game_logic.h"
+#include "support/temp_folder.h"
+
+class GameDriver {
+public:
+    GameDriver() {
+        resetGameWide();
+        backend = std::make_shared<platform::HeadlessBackend>();
+        backend->setTime(1000);
+        platform::installBackend(backend);
+        setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        home.write("TalvoGames/Hollowmere/settings.txt", "0\r\n8\r\n6\r\n");
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(HM_DATA_DIR);
+    }
+    ~GameDriver() {
+        std::filesystem::current_path(previous);
+        resetGameWide();
+    }
+
+    bool start() { return checkDataFolder() && startGame(); }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            runFrame();
+            backend->advanceTime(10);
+        }
+    }
+
+    // A press held for one frame, then released, then one more frame.
+    void click(int x, int y) {
+        backend->setMouse(x, y);
+        backend->setMouseButton(1, true);
+        frames(1);
+        backend->setMouseButton(1, false);
+        frames(1);
+    }
+
+    // Runs frames until no fade is on (at most a few seconds).
+    void settleFade() {
+        for (int i = 0; i < 400 && fadeState != 0; ++i) frames(1);
+    }
+
+    // Requests a scene change as the game does and waits until it has happened.
+    void goToScene(int scene) {
+        fadeTargetId = scene;
+        fadeTargetKind = 0;
+        fadeColor = 0;
+        Globals::GetInstance()->resetTheFadeEffect();
+        frames(1);
+        settleFade();
+    }
+
+    TempFolder home;
+    std::shared_ptr<platform::HeadlessBackend> backend;
+    std::filesystem::path previous;
+};
