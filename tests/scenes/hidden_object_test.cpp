@@ -290,7 +290,9 @@ TEST_F(HiddenObjects, TheSceneCompletesOnlyAfterTheLastFadeEnds) {
     EXPECT_EQ(scene_.checkIfHoSceneIsFinished(), 1);
     EXPECT_TRUE(listedNames().empty());
     for (const THiddenObject& o : scene_.ho)
-        if (!o.isHO) EXPECT_EQ(o.isVisible, 1) << "objects not asked for stay for the whole visit";
+        if (!o.isHO) {
+            EXPECT_EQ(o.isVisible, 1) << "objects not asked for stay for the whole visit";
+        }
 }
 
 }  // namespace
