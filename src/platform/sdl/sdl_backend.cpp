@@ -173,14 +173,20 @@ void SdlBackend::flip() {
 
 bool SdlBackend::saveScreenshot(const std::string& pngPath) {
     if (!renderer()) return false;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer(), &w, &h) != 0) return false;
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    if (!shot) return false;
-    bool saved = SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
-                 IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    // Reading back through the logical scaling picks the wrong part of a scaled
+    // screen, so the read sees the real pixels: the whole screen as shown.
+    int logicalW = 0, logicalH = 0, w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer(), &logicalW, &logicalH);
+    SDL_RenderSetLogicalSize(renderer(), 0, 0);
+    SDL_Surface* shot = nullptr;
+    if (SDL_GetRendererOutputSize(renderer(), &w, &h) == 0)
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    const bool read = shot && SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24,
+                                                   shot->pixels, shot->pitch) == 0;
+    SDL_RenderSetLogicalSize(renderer(), logicalW, logicalH);
+    const bool saved = read && IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!saved) std::fprintf(stderr, "screen: cannot save %s: %s\n", pngPath.c_str(), SDL_GetError());
-    SDL_FreeSurface(shot);
+    if (shot) SDL_FreeSurface(shot);
     return saved;
 }
 

@@ -24,8 +24,9 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // Writes the frame drawn since the last cls() as a PNG. Call it before flip():
-    // what the back buffer holds after presenting is up to the driver.
+    // Writes the frame drawn since the last cls() as a PNG of the screen's real
+    // size. Call it before flip(): what the back buffer holds after presenting
+    // is up to the driver.
     bool saveScreenshot(const std::string& pngPath);
     // Name of the renderer in use ("opengl", "software", ...); empty when closed.
     std::string rendererName() const;
