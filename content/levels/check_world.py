@@ -108,6 +108,46 @@ HO_SPOT = {2: (929, 489), 5: (537, 403), 21: (376, 379), 29: (768, 567), 31: (39
 PASSAGE_SPOT = {(3, 6): (604, 210), (8, 13): (519, 268), (48, 49): (960, 552),
                 (79, 80): (627, 491), (30, 41): (859, 223), (30, 54): (687, 467)}
 
+
+# The walkthrough, step by step: the scene each step happens in.
+STEP_SCENE = [
+    1, 0, 0, 0, 4, 4, 3, 3, 3, 3, 23, 1, 22, 22, 23, 11, 0, 26, 26, 26,
+    26, 27, 28, 19, 7, 18, 19, 8, 20, 20, 60, 19, 9, 23, 23, 62, 36, 3, 17, 17,
+    17, 24, 18, 16, 16, 13, 50, 10, 63, 63, 14, 37, 46, 46, 19, 19, 23, 10, 34, 34,
+    14, 4, 36, 20, 30, 12, 12, 12, 27, 23, 23, 40, 33, 17, 39, 15, 15, 30, 30, 47,
+    47, 9, 9, 38, 38, 48, 1, 49, 49, 49, 20, 49, 48, 50, 36, 61, 30, 30, 20, 19,
+    36, 64, 27, 54, 30, 41, 66, 42, 42, 67, 42, 43, 43, 53, 70, 71, 71, 66, 53, 71,
+    70, 43, 70, 70, 69, 68, 68, 43, 70, 43, 43, 52, 52, 52, 43, 66, 69, 55, 56, 73,
+    70, 70, 43, 41, 74, 57, 73, 59, 59, 58, 76, 76, 77, 39, 79, 79, 4, 80, 81, 83,
+    83, 82, 27, 36, 30, 80, 80, 82, 82, 82, 50, 81,
+]
+
+# Scenes a step also needs: the hidden-object scene of a pass, or the scene whose
+# entry completes the step.
+STEP_ALSO = {0: 2, 4: 5, 9: 6, 23: 21, 26: 21, 27: 13, 36: 65, 61: 5, 63: 32, 64: 31,
+             68: 29, 85: 49, 86: 2, 90: 32, 94: 65, 96: 54, 97: 31, 98: 32, 99: 21,
+             100: 65, 102: 29, 104: 41, 105: 45, 112: 44, 122: 72, 141: 72, 142: 44,
+             143: 45, 148: 75, 154: 78, 155: 80, 156: 5, 162: 29, 163: 65, 164: 31}
+
+# Scenes opened (+) and closed (-) when a step is done.
+STEP_EVENTS = {
+    0: "-2", 3: "+3", 4: "-5", 8: "+6", 11: "+22", 14: "+7 +8 +25 +34", 20: "+27",
+    22: "-28", 23: "-21", 24: "+15", 25: "+20 +21", 26: "-21", 35: "+35", 36: "-65",
+    40: "+24 +39 +30", 45: "-13 +14", 50: "+37", 51: "+5 +31 +32", 61: "-5", 63: "-32",
+    64: "-31", 68: "-29", 84: "+48", 85: "+2", 86: "-2", 87: "+32", 90: "-32", 93: "+65",
+    94: "-65", 96: "+65 +21 +29 +31 +32", 97: "-31", 98: "-32", 99: "-21", 100: "-65",
+    102: "-29", 103: "+41", 105: "-45", 110: "+43", 112: "-44", 113: "+70", 121: "+68",
+    122: "-72", 133: "+55", 137: "+56", 138: "+57", 139: "+44 +72 +45", 141: "-72",
+    142: "-44", 143: "-45", 145: "+59", 147: "+75", 148: "-75", 149: "+76", 153: "+79",
+    154: "-78", 155: "+5 +31", 156: "-5", 157: "+81", 158: "+83", 161: "+29 +65",
+    162: "-29", 163: "-65", 164: "-31", 171: "+84",
+}
+
+OPEN_AT_START = {0, 1, 2, 4, 5, 9, 10, 11, 12, 13, 16, 17, 18, 19, 21, 23, 26, 28, 29, 33, 36,
+                 38, 40, 42, 44, 45, 46, 47, 49, 50, 51, 52, 53, 54, 58, 60, 61, 62, 63, 64,
+                 65, 66, 67, 69, 71, 72, 73, 74, 77, 78, 80, 82, 85}
+MAP_ICONS = {0, 3, 15, 30, 41, 51, 56}
+
 NEAR = 40  # how far (pixels) a walkthrough spot may lie outside an object's rectangle
 
 
@@ -367,6 +407,36 @@ def check_world(scenes, report):
     home = reach(0, reverse)
     for n in range(SCENE_COUNT):
         report.check(n in home, "there is no way back to the front gate from scene %d" % n)
+    check_walkthrough(edges, report)
+
+
+def check_walkthrough(edges, report):
+    """Plays the walkthrough on the graph: every step's places must be reachable then."""
+    opened = set(OPEN_AT_START)
+    here = 0
+
+    def reachable(start):
+        seen = {start} | {m for m in MAP_ICONS if m in opened}
+        todo = list(seen)
+        while todo:
+            n = todo.pop()
+            for m in edges[n]:
+                time_travel = TIME_SCENES.get(n) == m
+                if m not in seen and (m in opened or time_travel):
+                    seen.add(m)
+                    todo.append(m)
+        return seen
+
+    for step, scene in enumerate(STEP_SCENE):
+        places = [scene] + ([STEP_ALSO[step]] if step in STEP_ALSO else [])
+        seen = reachable(here)
+        for place in places:
+            report.check(place in seen, "walkthrough step %d: scene %d cannot be reached from scene %d" % (step, place, here))
+            if place in HO:
+                report.check(place in opened, "walkthrough step %d: hidden-object scene %d is closed" % (step, place))
+        for event in STEP_EVENTS.get(step, "").split():
+            (opened.add if event[0] == "+" else opened.discard)(int(event[1:]))
+        here = places[-1] if places[-1] in opened else scene
 
 
 def main():
