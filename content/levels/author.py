@@ -985,7 +985,9 @@ HO_ABOUT = {
 }
 
 # Where the "back" way out of a hidden-object scene lies; objects keep clear of it.
-HO_BACK = (20, 440, 140, BACK_Y2)
+# Objects stay inside the middle 1024 columns, the part a 1024x768 screen shows.
+VIEW_X1, VIEW_X2 = 128, 1152
+HO_BACK = (140, 440, 260, BACK_Y2)
 
 # Animations of hidden-object scenes (scene 2 only): belts hanging from hooks.
 HO_ANIMS = {2: [(2, 150, 40, 65, 96, 58), (3, 1100, 30, 76, 152, 60)]}
@@ -1006,7 +1008,7 @@ def place_hidden(sid, objects, blocked):
     for name, w, h in objects:
         best, best_cost = None, None
         for _ in range(3000):
-            x = rng.randint(40, 1240 - w)
+            x = rng.randint(VIEW_X1 + 10, VIEW_X2 - 10 - w)
             y = rng.randint(30, 575 - h)
             r = (x, y, x + w, y + h)
             cost = sum(_overlap(r, o) for o in placed) + 50 * sum(_overlap(r, b) for b in blocked)

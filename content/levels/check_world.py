@@ -10,7 +10,8 @@ What it checks
   without 4, navigation icons, quest object ids 0..78 each placed exactly once);
 - every animation slot is one the game fills for that scene;
 - hidden-object scenes: enough objects for every forced index, the forced object named
-  after the reward of its pass, unique names and pictures, objects inside the picture;
+  after the reward of its pass, unique names and pictures, objects inside the middle 1024
+  columns (all a 1024x768 screen shows) and above the interface bar;
 - the walkthrough: each object the walkthrough asks to take lies in the scene it names,
   near the spot it names; minigame and hidden-object entrances lie where the walkthrough
   and the rules expect them; every logic hotspot that the rules switch exists;
@@ -148,6 +149,9 @@ OPEN_AT_START = {0, 1, 2, 4, 5, 9, 10, 11, 12, 13, 16, 17, 18, 19, 21, 23, 26, 2
                  65, 66, 67, 69, 71, 72, 73, 74, 77, 78, 80, 82, 85}
 MAP_ICONS = {0, 3, 15, 30, 41, 51, 56}
 
+# The columns a 1024x768 screen shows (the layout is shifted by 128).
+VIEW_X1, VIEW_X2 = 128, 1152
+
 NEAR = 40  # how far (pixels) a walkthrough spot may lie outside an object's rectangle
 
 
@@ -272,6 +276,9 @@ def check_hotspots(n, sc, report):
         report.check(kind in (1, 2, 3), "%s: type %d" % (where, kind))
         report.check(lid == -1 or 0 <= lid < LOGIC_HOTSPOTS, "%s: LogicID %d" % (where, lid))
         report.check("Text" in h, "%s: no Text" % where)
+        if kind in (2, 3):
+            visible = min(x2, VIEW_X2) - max(x1, VIEW_X1)
+            report.check(visible >= 40, "%s: hardly visible on a 1024x768 screen" % where)
         if kind == 2:
             report.check(0 <= move < SCENE_COUNT and move != n, "%s: MoveTo %d" % (where, move))
             report.check(0 <= icon <= 4, "%s: NavIcon %d" % (where, icon))
@@ -306,8 +313,8 @@ def check_hidden_objects(n, sc, report):
     for h in hidden:
         x1, y1, x2, y2 = rect_of(h)
         report.check(h.get("FileName", "").endswith(".png"), "scene %d: %r needs a png picture" % (n, h.get("Name")))
-        report.check(x1 >= 0 and y1 >= 0 and x2 <= 1280 and y2 <= 585,
-                     "scene %d: %r lies outside the picture or under the interface" % (n, h.get("Name")))
+        report.check(x1 >= VIEW_X1 and y1 >= 0 and x2 <= VIEW_X2 and y2 <= 585,
+                     "scene %d: %r lies outside the view or under the interface" % (n, h.get("Name")))
     backs = [h for h in sc["Hotspot"] if read_int(h.get("Type", "")) == 2 and read_int(h.get("MoveTo", "")) == parent]
     report.check(bool(backs), "scene %d: no way back to scene %d" % (n, parent))
 
@@ -333,6 +340,7 @@ def check_world(scenes, report):
             report.check(inv == -1, "quest object %d is a page or map piece but gives object %d" % (qid, inv))
         x1, y1, x2, y2 = r
         report.check(0 <= x1 and x2 <= 1280 and 0 <= y1 and y2 <= 610, "quest object %d lies under the interface" % qid)
+        report.check(VIEW_X1 < (x1 + x2) // 2 < VIEW_X2, "quest object %d is off a 1024x768 screen" % qid)
     gives = {inv: (qid, n, r) for qid, (n, inv, r) in where.items() if inv != -1}
     for inv, (scene, x, y) in TAKEN.items():
         if report.check(inv in gives, "no quest object gives inventory object %d" % inv):
