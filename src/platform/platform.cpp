@@ -21,6 +21,7 @@ DrawState state;
 FontPtr currentFont;
 std::mt19937_64 generator{0};
 bool capturing = false;
+bool echoing = true;
 bool recording = false;
 std::vector<LoadRecord> loads;
 
@@ -189,19 +190,16 @@ int rand(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(generator);
 }
 void print(const std::string& line) {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (echoing) {
+        std::fputs(line.c_str(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
     if (capturing) captured.push_back(line);
 }
-void recordLoads(bool on) {
-    recording = on;
-    loads.clear();
-}
-const std::vector<LoadRecord>& loadRecords() { return loads; }
-
-void captureConsole(bool on) {
+void captureConsole(bool on, bool echo) {
     capturing = on;
+    echoing = !on || echo;
     captured.clear();
 }
 const std::vector<std::string>& capturedConsole() { return captured; }

@@ -101,8 +101,9 @@ void seedRnd(uint64_t seed);
 double rnd(double low, double high);  // uniform in [low, high)
 int rand(int low, int high);          // uniform in [low, high], both included
 void print(const std::string& line);
-// Lines printed since capture began (tests read the console through this).
-void captureConsole(bool on);
+// Lines printed since capture began (tests read the console through this);
+// without echo they are kept from standard output.
+void captureConsole(bool on, bool echo = true);
 const std::vector<std::string>& capturedConsole();
 
 }  // namespace platform
