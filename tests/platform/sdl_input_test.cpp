@@ -221,6 +221,23 @@ TEST_F(SdlEvents, FlipDeliversQueuedInput) {
     EXPECT_FALSE(platform::appTerminate());
 }
 
+TEST_F(SdlEvents, PointerIsInLayoutCoordinatesWhenTheWindowIsScaled) {
+    // The window shown at half size (a window manager's choice, a desktop-sized
+    // full screen): the game still sees its 1280x768 layout.
+    SDL_SetWindowSize(SDL_GetWindowFromID(windowId), 640, 384);
+    platform::flip();
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = windowId;
+    motion.motion.x = 320;
+    motion.motion.y = 96;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    platform::flip();
+    EXPECT_EQ(platform::mouseX(), 640);
+    EXPECT_EQ(platform::mouseY(), 192);
+    EXPECT_EQ(platform::graphicsWidth(), 1280);
+}
+
 TEST_F(SdlEvents, TheGameWindowIsTheOneOpened) {
     EXPECT_EQ(platform::focusWindow(), windowId);
     // Without a window system nothing gives the window the focus.

@@ -21,7 +21,7 @@ using sdltest::Rgb;
 
 constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255},
     kYellow{255, 255, 0, 255}, kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0};
-const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* kFontFile = "/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf";
 
 // The pictures every drawing test uses, packed into one archive once.
 struct Pictures {
