@@ -175,7 +175,7 @@ void GuiTest::SetUp() {
     scene.sceneID = 5;
     gameLogic->currentSceneType = 0;
     gameLogic->currentSceneID = 5;
-    platform::captureConsole(true);
+    platform::captureConsole(true, false);
 }
 
 void GuiTest::TearDown() {
