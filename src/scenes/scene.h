@@ -84,6 +84,10 @@ public:
     // Which overlay picture each filled slot of imageLogicFlag holds.
     std::array<std::string, numberOfOverlaySlots> overlaySlotName;
 
+    // The console lines the last parseDoc printed about its file (for the
+    // content tools; the game only prints them).
+    std::vector<std::string> parseProblems;
+
     // Where the scene's sounds go; set by whoever owns the game's sound table.
     std::function<void(SceneSound)> playSceneSound;
 

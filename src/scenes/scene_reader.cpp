@@ -45,11 +45,16 @@ int forEachField(xmlDoc* doc, xmlNode* entry, const std::function<void(const std
     return fields;
 }
 
+void say(TScene& scene, const std::string& line) {
+    platform::print(line);
+    scene.parseProblems.push_back(line);
+}
+
 // An entry without any field keeps its place (later entries keep their
 // indexes) and takes the value every missing field has.
-void reportEntryWithoutFields(const char* kind, int index) {
-    platform::print(std::string("Scene entry ") + kind + " " + std::to_string(index) +
-                    " has no fields; it takes the default values.");
+void reportEntryWithoutFields(TScene& scene, const char* kind, int index) {
+    say(scene, std::string("Scene entry ") + kind + " " + std::to_string(index) +
+                   " has no fields; it takes the default values.");
 }
 
 int countEntries(xmlNode* root, const char* kind) {
@@ -108,6 +113,7 @@ struct AnimationValues {
 }  // namespace
 
 void TScene::parseDoc(const std::string& fileName) {
+    parseProblems.clear();
     const std::string path = "levels\\" + fileName;
     std::string bytes;
     xmlDoc* doc = nullptr;
@@ -118,19 +124,19 @@ void TScene::parseDoc(const std::string& fileName) {
                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     }
     if (!doc) {
-        platform::print("Document not parsed successfully.");
+        say(*this, "Document not parsed successfully.");
         return;
     }
     xmlNode* root = xmlDocGetRootElement(doc);
     if (!root) {
-        platform::print("empty document");
+        say(*this, "empty document");
         xmlFreeDoc(doc);
         return;
     }
     bool hasEntries = false;
     for (xmlNode* node = root->children; node && !hasEntries; node = node->next)
         hasEntries = node->type == XML_ELEMENT_NODE;
-    if (!hasEntries) platform::print("Scene file " + path + " has no entries.");
+    if (!hasEntries) say(*this, "Scene file " + path + " has no entries.");
 
     for (xmlNode* node = root->children; node; node = node->next)
         if (isElement(node, "SceneInfo")) parseSceneInfo(doc, node);
@@ -160,7 +166,7 @@ void TScene::parseSceneInfo(_xmlDoc* doc, _xmlNode* entry) {
         else if (field == "FolderItems") folder = text;
         else if (field == "BackInTime") pastScene = readIntOrNone(text);
     });
-    if (fields == 0) reportEntryWithoutFields("SceneInfo", 0);
+    if (fields == 0) reportEntryWithoutFields(*this, "SceneInfo", 0);
     backgroundImageName = fileName;
     sceneType = type;
     sceneID = id;
@@ -179,7 +185,7 @@ void TScene::parseHiddenObject(_xmlDoc* doc, _xmlNode* entry) {
         else if (field == "PosY") y = readInt(text);
         else if (field == "FileName") fileName = text;
     });
-    if (fields == 0) reportEntryWithoutFields("HiddenObject", tmpObjectIndex);
+    if (fields == 0) reportEntryWithoutFields(*this, "HiddenObject", tmpObjectIndex);
     object.objectName = objectName;
     object.objectPosX = x;
     object.objectPosY = y;
@@ -194,7 +200,7 @@ void TScene::parseSceneAnimations(_xmlDoc* doc, _xmlNode* entry) {
     const int fields = forEachField(doc, entry, [&](const std::string& field, const std::string& text) {
         values.take(field, text);
     });
-    if (fields == 0) reportEntryWithoutFields("SceneAnimation", tmpSceneAnimIndex);
+    if (fields == 0) reportEntryWithoutFields(*this, "SceneAnimation", tmpSceneAnimIndex);
     values.storeInto(sceneAnim[tmpSceneAnimIndex]);
     sceneAnim[tmpSceneAnimIndex].Load();
 }
@@ -204,7 +210,7 @@ void TScene::parseSceneAnimations2(_xmlDoc* doc, _xmlNode* entry) {
     const int fields = forEachField(doc, entry, [&](const std::string& field, const std::string& text) {
         values.take(field, text);
     });
-    if (fields == 0) reportEntryWithoutFields("SceneAnimation2", tmpSceneAnimIndex2);
+    if (fields == 0) reportEntryWithoutFields(*this, "SceneAnimation2", tmpSceneAnimIndex2);
     values.storeInto(sceneAnim2[tmpSceneAnimIndex2]);
     sceneAnim2[tmpSceneAnimIndex2].Load();
 }
@@ -215,7 +221,7 @@ void TScene::parseScenePoi(_xmlDoc* doc, _xmlNode* entry) {
         if (field == "PosX") x = readInt(text);
         else if (field == "PosY") y = readInt(text);
     });
-    if (fields == 0) reportEntryWithoutFields("Poi", tmpPoiIndex);
+    if (fields == 0) reportEntryWithoutFields(*this, "Poi", tmpPoiIndex);
     scenePoi[tmpPoiIndex].posX = x;
     scenePoi[tmpPoiIndex].posY = y;
 }
@@ -227,7 +233,7 @@ void TScene::parseSceneHOspots(_xmlDoc* doc, _xmlNode* entry) {
         else if (field == "PosY") y = readInt(text);
         else if (field == "sceneID") scene = readInt(text);
     });
-    if (fields == 0) reportEntryWithoutFields("Hospot", tmpHOspotIndex);
+    if (fields == 0) reportEntryWithoutFields(*this, "Hospot", tmpHOspotIndex);
     sceneHOspot[tmpHOspotIndex].posX = x;
     sceneHOspot[tmpHOspotIndex].posY = y;
     sceneHOspot[tmpHOspotIndex].sceneID = scene;
@@ -248,7 +254,7 @@ void TScene::parseSceneHotspots(_xmlDoc* doc, _xmlNode* entry) {
         else if (field == "MoveToMinigame") values.jumpToMinigame = readIntOrNone(text);
         else if (field == "NavIcon") values.navigationIcon = readIntOrNone(text);
     });
-    if (fields == 0) reportEntryWithoutFields("Hotspot", tmpHotspotIndex);
+    if (fields == 0) reportEntryWithoutFields(*this, "Hotspot", tmpHotspotIndex);
     sceneHotspot[tmpHotspotIndex] = values;
 }
 
@@ -262,6 +268,6 @@ void TScene::parseQuestObject(_xmlDoc* doc, _xmlNode* entry) {
         else if (field == "PosY") values.PosY = readInt(text);
         else if (field == "FileName") values.ImageName = text;
     });
-    if (fields == 0) reportEntryWithoutFields("QuestObject", tmpQuestObjectIndex);
+    if (fields == 0) reportEntryWithoutFields(*this, "QuestObject", tmpQuestObjectIndex);
     qo[tmpQuestObjectIndex] = values;
 }
