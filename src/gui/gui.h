@@ -171,7 +171,7 @@ public:
 
     // ---- pieces of the routines above
     // Ranks the taken inventory objects 0, 1, 2, ... in table order.
-    void numberInventorySlots() const;
+    void numberInventorySlots();
     // The inventory slot (0..5) whose box strictly contains the point, -1 none.
     int slotAt(int mx, int my) const;
     void refreshInventoryLabel(int mx, int my);

@@ -34,7 +34,7 @@ constexpr std::array<int, 3> nameRowY{691, 713, 735};
 
 }  // namespace
 
-void TGui::numberInventorySlots() const {
+void TGui::numberInventorySlots() {
     if (!gameLogic) return;
     int slot = 0;
     for (TInventoryObject& object : gameLogic->InvetoryObject)
