@@ -38,6 +38,8 @@ TEST_F(InventoryTest, RightArrowWithNoObjectsStaysAtTheStart) {
     EXPECT_EQ(gui.inventoryStart, 0);
     EXPECT_TRUE(printed("total: 0"));
     EXPECT_TRUE(printed("inventoryStart: 0"));
+    EXPECT_EQ(gui.flagCursorAnimation, 1) << "the arrow press goes on to the spark";
+    EXPECT_FALSE(pressStillDown());
 }
 
 TEST_F(InventoryTest, SevenObjectsScrollUntilTheLastIsFirst) {
