@@ -197,6 +197,12 @@ void print(const std::string& line) {
     }
     if (capturing) captured.push_back(line);
 }
+void recordLoads(bool on) {
+    recording = on;
+    loads.clear();
+}
+const std::vector<LoadRecord>& loadRecords() { return loads; }
+
 void captureConsole(bool on, bool echo) {
     capturing = on;
     echoing = !on || echo;

@@ -7,6 +7,7 @@
 #include "gui/gui.h"
 #include "scenes/scene.h"
 #include "support/game_driver.h"
+#include "support/hidden_object_clicks.h"
 
 namespace {
 
@@ -21,31 +22,6 @@ std::set<std::string> failedLoads() {
         if (!pngWithJpg) missing.insert(url);
     }
     return missing;
-}
-
-// A point of a listed object that is fully opaque and not covered by any object
-// drawn after it, in screen coordinates.
-bool findClickPoint(const TScene& scene, size_t index, int& x, int& y) {
-    const THiddenObject& object = scene.ho[index];
-    if (!object.Image) return false;
-    for (int py = 0; py < object.Image->height; ++py) {
-        for (int px = 0; px < object.Image->width; ++px) {
-            if (object.Image->pixel(0, px, py).a != 255) continue;
-            const int sx = object.objectPosX + px, sy = object.objectPosY + py;
-            bool covered = false;
-            for (size_t j = index + 1; j < scene.ho.size() && !covered; ++j) {
-                const THiddenObject& above = scene.ho[j];
-                if (!above.isVisible || !above.Image) continue;
-                covered = above.Image->pixel(0, sx - above.objectPosX, sy - above.objectPosY).a != 0;
-            }
-            if (!covered) {
-                x = sx - screenOffsetX;
-                y = sy;
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 class SceneTour : public testing::Test {
