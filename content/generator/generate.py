@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""Builds the placeholder data pack: graphics.zip with every picture and the font,
+the sounds folder, the two logo pictures and a copy of the scene files.
+
+  generate.py --source content --out build/data [--stamp FILE] [--jobs 2]
+
+The output is the same, byte for byte, on every run with the same inputs."""
+
+import argparse
+import glob
+import multiprocessing
+import os
+import shutil
+import sys
+import time
+import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import canvas as cv  # noqa: E402
+import catalog  # noqa: E402
+import painters  # noqa: E402
+import sounds  # noqa: E402
+import state  # noqa: E402
+
+FONT_SOURCE = "/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf"
+ZIP_TIME = (1980, 1, 1, 0, 0, 0)
+
+
+def picture_job(job):
+    kind, args = job[0], job[1:]
+    name, data = painters.run(kind, *args)
+    return name, data
+
+
+def write_zip(path, members):
+    tmp = path + ".tmp"
+    with zipfile.ZipFile(tmp, "w") as z:
+        for name in sorted(members, key=lambda n: (n.lower(), n)):
+            info = zipfile.ZipInfo(name, ZIP_TIME)
+            info.create_system = 3
+            info.external_attr = 0o644 << 16
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, members[name], compresslevel=6)
+    os.replace(tmp, path)
+
+
+def write_if_changed(path, data):
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def copy_levels(src, dst):
+    os.makedirs(dst, exist_ok=True)
+    wanted = {os.path.basename(p) for p in glob.glob(os.path.join(src, "level*.xml"))}
+    for old in glob.glob(os.path.join(dst, "*.xml")):
+        if os.path.basename(old) not in wanted:
+            os.remove(old)
+    for name in sorted(wanted):
+        with open(os.path.join(src, name), "rb") as f:
+            write_if_changed(os.path.join(dst, name), f.read())
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--source", required=True, help="the content folder (assets/, levels/)")
+    ap.add_argument("--out", required=True, help="the data folder to fill")
+    ap.add_argument("--levels", help="scene files folder (default: SOURCE/levels)")
+    ap.add_argument("--stamp", help="file touched when everything is written")
+    ap.add_argument("--jobs", type=int, default=2)
+    ap.add_argument("--only", help="build only members whose name contains this text (for trying out)")
+    a = ap.parse_args()
+    t0 = time.time()
+
+    entries = catalog.read_pictures(os.path.join(a.source, "assets", "pictures.txt"))
+    state.SCENES.update(catalog.read_scene_table(os.path.join(a.source, "assets", "scenes.tsv")))
+    levels_dir = a.levels or os.path.join(a.source, "levels")
+    state.LEVELS.update(catalog.read_levels(levels_dir))
+    os.makedirs(a.out, exist_ok=True)
+
+    jobs = painters.jobs(entries, state.LEVELS)
+    if a.only:
+        jobs = [j for j in jobs if a.only in painters.job_name(j)]
+    # The slow pictures first, so that the two workers finish together.
+    jobs.sort(key=painters.job_cost, reverse=True)
+    if a.jobs > 1 and len(jobs) > 1:
+        with multiprocessing.get_context("fork").Pool(a.jobs) as pool:
+            results = pool.map(picture_job, jobs, chunksize=1)
+    else:
+        results = [picture_job(j) for j in jobs]
+    members, loose = {}, {}
+    for name, data in results:
+        if name.lower().startswith("graphics/"):
+            members[name] = data
+        else:
+            loose[name] = data
+    if not a.only:
+        with open(FONT_SOURCE, "rb") as f:
+            members["graphics/Melbourne_reg.otf"] = f.read()
+    write_zip(os.path.join(a.out, "graphics.zip"), members)
+    for name, data in loose.items():
+        write_if_changed(os.path.join(a.out, name), data)
+    t1 = time.time()
+
+    if not a.only:
+        sounds.write_all(os.path.join(a.out, "sounds"), a.jobs)
+        copy_levels(levels_dir, os.path.join(a.out, "levels"))
+    t2 = time.time()
+    print("content pack: %d pictures in %.1f s, sounds in %.1f s, %d scene files" %
+          (len(members) + len(loose), t1 - t0, t2 - t1, len(state.LEVELS)))
+    if a.stamp:
+        with open(a.stamp, "w") as f:
+            f.write("done\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,897 @@
+"""Simple, recognisable object drawings: inventory pictures, quest objects and
+hidden objects all come from here. Every drawing works in a 0..100 square."""
+
+import math
+import re
+
+from PIL import Image, ImageDraw
+
+from canvas import Pen, font, hsv, mix, outline_alpha, rng, shade, text_size, fit_font, BRASS
+
+A = 255
+
+
+def _c(c, a=A):
+    return tuple(c[:3]) + (a,)
+
+
+def key(p, c):
+    p.ellipse(8, 30, 44, 66, fill=_c(c))
+    p.ellipse(18, 40, 34, 56, fill=(0, 0, 0, 0))
+    p.rect(40, 44, 92, 53, fill=_c(c))
+    p.rect(70, 53, 77, 68, fill=_c(c))
+    p.rect(82, 53, 89, 64, fill=_c(c))
+
+
+def piano_key(p, c):
+    p.rect(30, 4, 70, 96, fill=(246, 242, 230, A), outline=(60, 50, 40, A), width=3, r=4)
+    p.rect(30, 4, 52, 58, fill=(30, 26, 24, A))
+
+
+def gear(p, c, teeth=10):
+    cx, cy = 50, 50
+    pts = []
+    for i in range(teeth * 2):
+        a = i * math.pi / teeth
+        r = 46 if i % 2 == 0 else 36
+        for da in (-0.12, 0.12):
+            pts.append((cx + r * math.cos(a + da), cy + r * math.sin(a + da)))
+    p.poly(pts, fill=_c(c))
+    p.ellipse(22, 22, 78, 78, fill=_c(shade(c, 0.85)))
+    p.ellipse(38, 38, 62, 62, fill=(0, 0, 0, 0))
+
+
+def ring(p, c):
+    p.ellipse(10, 10, 90, 90, fill=_c(c))
+    p.ellipse(26, 26, 74, 74, fill=(0, 0, 0, 0))
+    p.arc(14, 14, 86, 86, 200, 260, _c(shade(c, 1.5)), 4)
+
+
+def stone(p, c):
+    p.poly([(12, 60), (22, 28), (50, 14), (80, 24), (92, 56), (74, 86), (32, 88)], fill=_c(c))
+    p.poly([(30, 36), (50, 24), (66, 32), (46, 46)], fill=_c(shade(c, 1.25)))
+
+
+def half_shield(p, c, left=True):
+    if left:
+        p.poly([(50, 8), (14, 18), (14, 54), (50, 94)], fill=_c(c))
+        p.line([(22, 30), (44, 30)], _c(shade(c, 0.6)), 4)
+    else:
+        p.poly([(50, 8), (86, 18), (86, 54), (50, 94)], fill=_c(c))
+        p.line([(56, 30), (78, 30)], _c(shade(c, 0.6)), 4)
+
+
+def hammer(p, c):
+    p.rect(44, 30, 56, 96, fill=(150, 100, 54, A), r=3)
+    p.rect(16, 10, 84, 34, fill=_c(c), r=4)
+
+
+def chisel(p, c):
+    p.rect(42, 6, 58, 46, fill=(150, 96, 50, A), r=4)
+    p.poly([(44, 46), (56, 46), (58, 86), (50, 96), (42, 86)], fill=_c(c))
+
+
+def axe(p, c):
+    p.line([(30, 94), (62, 10)], (150, 100, 54, A), 9)
+    p.poly([(50, 18), (86, 8), (92, 40), (62, 40)], fill=_c(c))
+
+
+def knife(p, c):
+    p.poly([(14, 86), (70, 22), (84, 14), (78, 32), (26, 92)], fill=_c(c))
+    p.line([(26, 92), (8, 98)], (90, 60, 40, A), 10)
+
+
+def blade(p, c):
+    p.poly([(46, 96), (54, 96), (56, 16), (50, 2), (44, 16)], fill=_c(c))
+
+
+def sword_handle(p, c):
+    p.rect(20, 30, 80, 40, fill=_c(c), r=3)
+    p.rect(44, 40, 56, 88, fill=(110, 70, 40, A), r=3)
+    p.ellipse(40, 86, 60, 100, fill=_c(c))
+
+
+def rope(p, c):
+    for i, r in enumerate((40, 30, 20)):
+        p.ellipse(50 - r, 50 - r, 50 + r, 50 + r, outline=_c(shade(c, 1 - i * 0.12)), width=9)
+    p.line([(86, 52), (96, 90)], _c(c), 8)
+
+
+def coil(p, c, width=7):
+    for i in range(4):
+        p.ellipse(14 + i * 8, 20, 60 + i * 8, 80, outline=_c(c), width=width)
+
+
+def paper(p, c, lines=5, title=None):
+    p.poly([(16, 6), (72, 6), (86, 20), (86, 94), (16, 94)], fill=(240, 230, 200, A))
+    p.poly([(72, 6), (86, 20), (72, 20)], fill=(200, 186, 150, A))
+    for i in range(lines):
+        p.line([(26, 30 + i * 12), (76 - (i % 3) * 8, 30 + i * 12)], _c(c), 3)
+
+
+def runes_paper(p, c):
+    p.poly([(14, 8), (86, 8), (86, 92), (14, 92)], fill=(236, 224, 186, A))
+    for i, (x, y) in enumerate([(30, 28), (52, 28), (72, 28), (30, 56), (52, 56), (72, 56), (40, 80), (62, 80)]):
+        r = rng("rune%d" % i)
+        pts = [(x + r.randint(-9, 9), y + r.randint(-10, 10)) for _ in range(3)]
+        p.line(pts, _c(c), 3)
+
+
+def newspaper(p, c):
+    p.rect(10, 14, 90, 88, fill=(226, 222, 210, A))
+    p.rect(16, 20, 84, 32, fill=(60, 60, 60, A))
+    for i in range(4):
+        p.line([(16, 42 + i * 11), (46, 42 + i * 11)], (90, 90, 90, A), 3)
+        p.line([(54, 42 + i * 11), (84, 42 + i * 11)], (90, 90, 90, A), 3)
+
+
+def trophy(p, c):
+    p.poly([(22, 10), (78, 10), (70, 46), (50, 58), (30, 46)], fill=_c(c))
+    p.arc(6, 14, 34, 42, 90, 270, _c(c), 5)
+    p.arc(66, 14, 94, 42, 270, 90, _c(c), 5)
+    p.rect(45, 56, 55, 76, fill=_c(c))
+    p.rect(28, 76, 72, 92, fill=_c(shade(c, 0.7)), r=3)
+
+
+def disk(p, c):
+    p.ellipse(6, 6, 94, 94, fill=(24, 22, 24, A))
+    for r in (36, 28):
+        p.ellipse(50 - r, 50 - r, 50 + r, 50 + r, outline=(60, 60, 66, A), width=1.5)
+    p.ellipse(36, 36, 64, 64, fill=_c(c))
+    p.ellipse(47, 47, 53, 53, fill=(0, 0, 0, 0))
+
+
+def pliers(p, c):
+    p.line([(30, 96), (52, 40), (60, 6)], _c(c), 8)
+    p.line([(70, 96), (48, 40), (40, 6)], _c(shade(c, 0.8)), 8)
+    p.ellipse(43, 34, 57, 48, fill=(80, 80, 80, A))
+
+
+def tweezers(p, c):
+    p.line([(50, 6), (36, 94)], _c(c), 6)
+    p.line([(50, 6), (64, 94)], _c(c), 6)
+
+
+def scissors(p, c):
+    p.line([(20, 10), (72, 70)], _c(c), 6)
+    p.line([(80, 10), (28, 70)], _c(c), 6)
+    p.ellipse(54, 64, 86, 96, outline=(180, 40, 40, A), width=6)
+    p.ellipse(14, 64, 46, 96, outline=(180, 40, 40, A), width=6)
+
+
+def fuse(p, c):
+    p.rect(30, 20, 70, 80, fill=(230, 226, 214, A), r=6)
+    p.rect(24, 8, 76, 22, fill=_c(c), r=3)
+    p.rect(24, 78, 76, 92, fill=_c(c), r=3)
+
+
+def knob(p, c):
+    p.ellipse(18, 18, 82, 82, fill=_c(c))
+    p.ellipse(32, 28, 60, 50, fill=_c(shade(c, 1.35)))
+    p.rect(44, 80, 56, 98, fill=_c(shade(c, 0.7)))
+
+
+def chess_queen(p, c):
+    p.poly([(30, 88), (70, 88), (62, 40), (76, 20), (62, 28), (50, 10), (38, 28), (24, 20), (38, 40)], fill=_c(c))
+    p.rect(22, 86, 78, 96, fill=_c(shade(c, 0.8)), r=3)
+
+
+def corkscrew(p, c):
+    p.rect(16, 8, 84, 22, fill=(140, 90, 50, A), r=6)
+    p.rect(46, 20, 54, 40, fill=_c(c))
+    for i in range(5):
+        p.line([(42, 40 + i * 11), (58, 46 + i * 11)], _c(c), 5)
+
+
+def crowbar(p, c):
+    p.line([(24, 94), (70, 14), (86, 10)], _c(c), 8)
+
+
+def capsule(p, c):
+    p.rect(34, 6, 66, 94, fill=_c(c), r=16)
+    p.rect(34, 46, 66, 54, fill=_c(shade(c, 0.6)))
+
+
+def faucet(p, c):
+    p.rect(10, 36, 70, 52, fill=_c(c), r=4)
+    p.rect(58, 36, 74, 80, fill=_c(c), r=4)
+    p.rect(26, 18, 40, 38, fill=_c(c))
+    p.rect(14, 12, 52, 20, fill=(190, 40, 40, A), r=3)
+
+
+def crystal(p, c):
+    p.poly([(50, 4), (82, 34), (64, 96), (36, 96), (18, 34)], fill=_c(c))
+    p.poly([(50, 4), (60, 34), (50, 96), (40, 34)], fill=_c(shade(c, 1.4)))
+    p.poly([(18, 34), (82, 34), (60, 34)], fill=_c(shade(c, 0.7)))
+
+
+def gem(p, c):
+    p.poly([(20, 34), (34, 14), (66, 14), (80, 34), (50, 90)], fill=_c(c))
+    p.poly([(34, 14), (50, 34), (66, 14)], fill=_c(shade(c, 1.4)))
+    p.line([(20, 34), (80, 34)], _c(shade(c, 0.6)), 2)
+
+
+def jerrycan(p, c):
+    p.rect(18, 20, 82, 94, fill=_c(c), r=6)
+    p.rect(30, 8, 58, 22, fill=_c(shade(c, 0.7)), r=3)
+    p.line([(30, 36), (70, 80)], _c(shade(c, 0.7)), 4)
+    p.line([(70, 36), (30, 80)], _c(shade(c, 0.7)), 4)
+
+
+def funnel(p, c):
+    p.poly([(10, 12), (90, 12), (58, 58), (42, 58)], fill=_c(c))
+    p.rect(43, 56, 57, 94, fill=_c(shade(c, 0.8)))
+
+
+def clip(p, c):
+    p.poly([(8, 40), (70, 30), (92, 40), (70, 50)], fill=_c(c))
+    p.poly([(8, 60), (70, 70), (92, 60), (70, 50)], fill=_c(shade(c, 0.8)))
+    for i in range(4):
+        p.line([(20 + i * 12, 40), (22 + i * 12, 46)], (60, 60, 60, A), 2)
+
+
+def medallion(p, c):
+    p.ellipse(14, 20, 86, 92, fill=_c(c))
+    p.ellipse(24, 30, 76, 82, outline=_c(shade(c, 0.6)), width=3)
+    p.rect(42, 40, 58, 48, fill=_c(shade(c, 0.5)))
+    p.rect(47, 46, 53, 72, fill=_c(shade(c, 0.5)))
+    p.arc(36, 2, 64, 30, 180, 360, _c(c), 5)
+
+
+def door_handle(p, c):
+    p.rect(8, 30, 36, 90, fill=_c(shade(c, 0.8)), r=6)
+    p.rect(16, 40, 92, 54, fill=_c(c), r=7)
+
+
+def metal_piece(p, c):
+    p.arc(8, 20, 92, 104, 200, 340, _c(c), 18)
+
+
+def lever(p, c):
+    p.rect(20, 80, 80, 94, fill=(90, 90, 96, A), r=3)
+    p.line([(50, 86), (72, 14)], _c(c), 8)
+    p.ellipse(62, 4, 84, 26, fill=(190, 40, 40, A))
+
+
+def cloth(p, c):
+    p.poly([(10, 20), (86, 10), (92, 84), (16, 92)], fill=_c(c))
+    p.line([(20, 28), (80, 20)], _c(shade(c, 1.4)), 3)
+    p.line([(24, 84), (84, 76)], _c(shade(c, 1.4)), 3)
+
+
+def fish(p, c):
+    p.ellipse(10, 28, 74, 72, fill=_c(c))
+    p.poly([(68, 50), (94, 28), (94, 72)], fill=_c(shade(c, 0.8)))
+    p.ellipse(20, 40, 28, 48, fill=(20, 20, 20, A))
+
+
+def bucket(p, c, water=False):
+    p.poly([(16, 30), (84, 30), (74, 94), (26, 94)], fill=_c(c))
+    p.arc(16, 4, 84, 58, 180, 360, (80, 80, 80, A), 4)
+    if water:
+        p.ellipse(16, 24, 84, 38, fill=(70, 140, 210, A))
+    else:
+        p.ellipse(16, 24, 84, 38, fill=_c(shade(c, 0.6)))
+
+
+def fishing_rod(p, c):
+    p.line([(10, 94), (88, 6)], (130, 90, 50, A), 5)
+    p.line([(88, 6), (90, 60)], (220, 220, 220, A), 1.5)
+    p.ellipse(16, 74, 34, 92, fill=_c(c))
+
+
+def lantern(p, c):
+    p.rect(28, 26, 72, 86, fill=(250, 220, 120, A), outline=_c(c), width=5, r=4)
+    p.rect(22, 84, 78, 94, fill=_c(c), r=2)
+    p.poly([(26, 28), (74, 28), (60, 12), (40, 12)], fill=_c(c))
+    p.arc(38, 0, 62, 24, 180, 360, _c(c), 4)
+
+
+def saw(p, c):
+    p.poly([(6, 30), (80, 44), (80, 66), (6, 60)], fill=_c(c))
+    for i in range(8):
+        x = 10 + i * 9
+        p.poly([(x, 60), (x + 4, 68), (x + 8, 60)], fill=_c(c))
+    p.rect(76, 34, 96, 76, fill=(140, 80, 40, A), r=6)
+
+
+def trowel(p, c):
+    p.poly([(20, 10), (62, 30), (54, 60), (20, 50)], fill=_c(c))
+    p.line([(50, 52), (86, 92)], (130, 80, 40, A), 9)
+
+
+def ring_handle(p, c):
+    p.ellipse(16, 8, 84, 76, outline=_c(c), width=10)
+    p.rect(40, 70, 60, 96, fill=_c(shade(c, 0.8)), r=3)
+
+
+def pickaxe(p, c):
+    p.line([(50, 20), (50, 96)], (130, 80, 40, A), 8)
+    p.arc(6, 8, 94, 60, 190, 350, _c(c), 10)
+
+
+def matches(p, c):
+    p.rect(12, 30, 88, 80, fill=(200, 60, 40, A), r=4)
+    p.rect(18, 40, 82, 70, fill=(240, 220, 170, A), r=3)
+    for i in range(3):
+        p.line([(30 + i * 14, 20), (34 + i * 14, 50)], (230, 210, 170, A), 4)
+        p.ellipse(26 + i * 14, 12, 36 + i * 14, 24, fill=(150, 30, 30, A))
+
+
+def seeds(p, c):
+    p.poly([(24, 20), (76, 20), (84, 94), (16, 94)], fill=(200, 170, 110, A))
+    p.rect(20, 14, 80, 24, fill=(170, 140, 90, A))
+    for i, (x, y) in enumerate([(40, 50), (56, 60), (46, 72), (60, 44)]):
+        p.ellipse(x - 5, y - 7, x + 5, y + 7, fill=(90, 130, 50, A))
+
+
+def sulphur(p, c):
+    p.rect(22, 28, 78, 94, fill=(220, 226, 232, A), r=10)
+    p.rect(30, 14, 70, 30, fill=(120, 90, 60, A), r=3)
+    p.rect(26, 50, 74, 88, fill=(236, 214, 40, A), r=8)
+
+
+def planks(p, c):
+    for i in range(3):
+        p.rect(8, 18 + i * 24, 92, 38 + i * 24, fill=_c(shade(c, 1 - i * 0.1)), r=2)
+        p.ellipse(16, 24 + i * 24, 22, 30 + i * 24, fill=(60, 40, 20, A))
+
+
+def fuse_cord(p, c):
+    p.line([(10, 80), (30, 40), (50, 70), (70, 30), (88, 50)], _c(c), 6)
+    p.ellipse(80, 40, 96, 56, fill=(250, 180, 40, A))
+
+
+def dynamite(p, c):
+    for i in range(3):
+        p.rect(14 + i * 24, 30, 36 + i * 24, 92, fill=(200, 50, 40, A), r=6)
+    p.rect(12, 52, 86, 62, fill=(60, 40, 30, A))
+    p.line([(50, 30), (60, 6)], (90, 90, 90, A), 3)
+
+
+def cross(p, c):
+    p.rect(42, 6, 58, 94, fill=_c(c), r=3)
+    p.rect(18, 26, 82, 42, fill=_c(c), r=3)
+
+
+def magnet(p, c):
+    p.arc(14, 10, 86, 82, 180, 360, (200, 40, 40, A), 20)
+    p.rect(14, 44, 30, 80, fill=(200, 40, 40, A))
+    p.rect(70, 44, 86, 80, fill=(200, 40, 40, A))
+    p.rect(14, 80, 30, 94, fill=(220, 220, 220, A))
+    p.rect(70, 80, 86, 94, fill=(220, 220, 220, A))
+
+
+def diamond_ring(p, c):
+    p.ellipse(18, 36, 82, 96, outline=(220, 180, 60, A), width=8)
+    p.poly([(36, 26), (50, 8), (64, 26), (50, 44)], fill=(200, 240, 255, A))
+
+
+def rune_stones(p, c):
+    for i, (x, y) in enumerate([(28, 30), (70, 34), (36, 72), (72, 74)]):
+        p.ellipse(x - 20, y - 18, x + 20, y + 18, fill=(140, 140, 150, A))
+        p.line([(x - 6, y - 8), (x, y + 8), (x + 6, y - 8)], _c(c), 3)
+
+
+def seahorse(p, c):
+    p.ellipse(40, 6, 74, 34, fill=_c(c))
+    p.poly([(70, 20), (94, 26), (72, 30)], fill=_c(c))
+    p.poly([(44, 26), (66, 28), (64, 66), (52, 84), (60, 92), (40, 94), (38, 70), (46, 50)], fill=_c(c))
+    p.ellipse(56, 12, 62, 18, fill=(20, 20, 20, A))
+
+
+def bulb(p, c):
+    p.ellipse(20, 6, 80, 66, fill=(250, 236, 150, A))
+    p.rect(36, 62, 64, 90, fill=(170, 170, 170, A), r=3)
+    for i in range(3):
+        p.line([(36, 70 + i * 7), (64, 70 + i * 7)], (110, 110, 110, A), 2)
+
+
+def wheel(p, c):
+    p.ellipse(6, 6, 94, 94, outline=_c(c), width=9)
+    for a in range(0, 180, 45):
+        r = math.radians(a)
+        p.line([(50 - 44 * math.cos(r), 50 - 44 * math.sin(r)), (50 + 44 * math.cos(r), 50 + 44 * math.sin(r))], _c(c), 5)
+    p.ellipse(40, 40, 60, 60, fill=_c(shade(c, 0.7)))
+
+
+def torch(p, c):
+    p.poly([(42, 40), (58, 40), (54, 96), (46, 96)], fill=(120, 80, 40, A))
+    p.ellipse(32, 4, 68, 48, fill=(250, 150, 40, A))
+    p.ellipse(40, 16, 60, 44, fill=(255, 230, 120, A))
+
+
+def piston(p, c):
+    p.rect(24, 8, 76, 44, fill=_c(c), r=5)
+    for i in range(3):
+        p.line([(24, 16 + i * 9), (76, 16 + i * 9)], _c(shade(c, 0.6)), 2)
+    p.rect(44, 42, 56, 96, fill=_c(shade(c, 0.8)))
+
+
+def bottle(p, c):
+    p.rect(40, 4, 60, 16, fill=(140, 100, 60, A))
+    p.rect(42, 14, 58, 34, fill=(200, 220, 220, A))
+    p.ellipse(18, 28, 82, 96, fill=(200, 220, 220, A))
+    p.ellipse(24, 46, 76, 92, fill=_c(c))
+
+
+def rose(p, c):
+    p.line([(50, 40), (46, 96)], (60, 120, 50, A), 6)
+    p.poly([(46, 70), (24, 60), (40, 78)], fill=(60, 120, 50, A))
+    p.ellipse(26, 6, 74, 50, fill=_c(c))
+    p.arc(34, 14, 66, 44, 0, 300, _c(shade(c, 0.6)), 3)
+
+
+def umbrella(p, c):
+    p.pieslice(6, 10, 94, 90, 180, 360, _c(c))
+    p.line([(50, 50), (50, 88)], (60, 40, 30, A), 5)
+    p.arc(38, 80, 52, 96, 0, 180, (60, 40, 30, A), 5)
+
+
+def teapot(p, c):
+    p.ellipse(20, 30, 80, 90, fill=_c(c))
+    p.poly([(78, 54), (96, 34), (92, 44), (80, 70)], fill=_c(c))
+    p.arc(4, 40, 30, 76, 90, 270, _c(c), 6)
+    p.ellipse(42, 20, 58, 34, fill=_c(shade(c, 0.8)))
+
+
+def cup(p, c):
+    p.poly([(18, 26), (74, 26), (66, 88), (26, 88)], fill=_c(c))
+    p.arc(62, 38, 90, 70, 270, 90, _c(c), 6)
+
+
+def candle(p, c):
+    p.rect(36, 36, 64, 94, fill=(244, 236, 210, A), r=3)
+    p.ellipse(42, 6, 58, 34, fill=(250, 180, 40, A))
+    p.line([(50, 30), (50, 38)], (40, 40, 40, A), 2)
+
+
+def feather(p, c):
+    p.ellipse(30, 4, 70, 86, fill=_c(c))
+    p.line([(50, 10), (46, 96)], _c(shade(c, 0.5)), 3)
+
+
+def anchor(p, c):
+    p.line([(50, 16), (50, 90)], _c(c), 7)
+    p.ellipse(40, 4, 60, 22, outline=_c(c), width=5)
+    p.rect(30, 28, 70, 35, fill=_c(c))
+    p.arc(14, 44, 86, 94, 20, 160, _c(c), 7)
+
+
+def apple(p, c):
+    p.ellipse(12, 22, 88, 94, fill=_c(c))
+    p.line([(50, 24), (54, 6)], (90, 60, 30, A), 4)
+    p.ellipse(54, 6, 76, 20, fill=(70, 150, 60, A))
+
+
+def bell(p, c):
+    p.poly([(26, 70), (30, 30), (50, 12), (70, 30), (74, 70), (86, 80), (14, 80)], fill=_c(c))
+    p.ellipse(42, 76, 58, 92, fill=_c(shade(c, 0.7)))
+
+
+def clock(p, c):
+    p.ellipse(8, 8, 92, 92, fill=_c(c))
+    p.ellipse(16, 16, 84, 84, fill=(246, 240, 226, A))
+    p.line([(50, 50), (50, 24)], (30, 30, 30, A), 4)
+    p.line([(50, 50), (68, 58)], (30, 30, 30, A), 4)
+
+
+def mushroom(p, c):
+    p.rect(38, 50, 62, 94, fill=(240, 230, 210, A), r=6)
+    p.pieslice(8, 12, 92, 80, 180, 360, _c(c))
+    for x, y in ((30, 32), (54, 24), (70, 38)):
+        p.ellipse(x - 5, y - 5, x + 5, y + 5, fill=(250, 250, 250, A))
+
+
+def shell(p, c):
+    p.pieslice(8, 8, 92, 92, 180, 360, _c(c))
+    p.poly([(30, 50), (70, 50), (50, 80)], fill=_c(c))
+    for a in range(200, 360, 30):
+        r = math.radians(a)
+        p.line([(50, 50), (50 + 40 * math.cos(r), 50 + 40 * math.sin(r))], _c(shade(c, 0.7)), 2)
+
+
+def spoon(p, c):
+    p.ellipse(34, 4, 66, 44, fill=_c(c))
+    p.rect(46, 40, 54, 96, fill=_c(c), r=3)
+
+
+def hat(p, c):
+    p.ellipse(6, 62, 94, 90, fill=_c(shade(c, 0.8)))
+    p.rect(26, 16, 74, 78, fill=_c(c), r=6)
+    p.rect(26, 58, 74, 68, fill=(180, 40, 40, A))
+
+
+def butterfly(p, c):
+    p.ellipse(6, 10, 50, 54, fill=_c(c))
+    p.ellipse(50, 10, 94, 54, fill=_c(c))
+    p.ellipse(14, 46, 50, 86, fill=_c(shade(c, 0.8)))
+    p.ellipse(50, 46, 86, 86, fill=_c(shade(c, 0.8)))
+    p.rect(46, 14, 54, 88, fill=(40, 30, 30, A), r=4)
+
+
+def glasses(p, c):
+    p.ellipse(4, 34, 46, 74, outline=_c(c), width=6)
+    p.ellipse(54, 34, 96, 74, outline=_c(c), width=6)
+    p.arc(40, 40, 60, 60, 200, 340, _c(c), 5)
+
+
+def book(p, c):
+    p.rect(16, 8, 84, 92, fill=_c(c), r=4)
+    p.rect(22, 8, 28, 92, fill=_c(shade(c, 0.7)))
+    p.rect(36, 24, 74, 36, fill=(240, 220, 160, A))
+
+
+def vase(p, c):
+    p.poly([(38, 6), (62, 6), (60, 18), (82, 50), (66, 94), (34, 94), (18, 50), (40, 18)], fill=_c(c))
+    p.line([(24, 52), (76, 52)], _c(shade(c, 1.4)), 4)
+
+
+def heart(p, c):
+    p.ellipse(8, 14, 54, 58, fill=_c(c))
+    p.ellipse(46, 14, 92, 58, fill=_c(c))
+    p.poly([(10, 44), (90, 44), (50, 92)], fill=_c(c))
+
+
+def star(p, c):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        r = 46 if i % 2 == 0 else 20
+        pts.append((50 + r * math.cos(a), 52 + r * math.sin(a)))
+    p.poly(pts, fill=_c(c))
+
+
+def leaf(p, c):
+    p.poly([(50, 4), (84, 40), (70, 80), (50, 92), (30, 80), (16, 40)], fill=_c(c))
+    p.line([(50, 12), (50, 96)], _c(shade(c, 0.6)), 3)
+
+
+def moon(p, c):
+    p.ellipse(10, 10, 90, 90, fill=_c(c))
+    p.ellipse(34, 4, 100, 70, fill=(0, 0, 0, 0))
+
+
+def skull(p, c):
+    p.ellipse(16, 8, 84, 72, fill=(236, 230, 214, A))
+    p.rect(30, 60, 70, 90, fill=(236, 230, 214, A), r=6)
+    p.ellipse(28, 32, 46, 50, fill=(30, 30, 30, A))
+    p.ellipse(54, 32, 72, 50, fill=(30, 30, 30, A))
+
+
+def boot(p, c):
+    p.poly([(30, 6), (60, 6), (60, 64), (94, 74), (94, 94), (26, 94)], fill=_c(c))
+
+
+def pen(p, c):
+    p.poly([(20, 88), (74, 14), (86, 24), (32, 96)], fill=_c(c))
+    p.poly([(20, 88), (32, 96), (14, 98)], fill=(230, 210, 170, A))
+
+
+def brush(p, c):
+    p.rect(44, 4, 56, 60, fill=(140, 90, 50, A), r=4)
+    p.rect(38, 56, 62, 68, fill=(190, 190, 196, A))
+    p.poly([(36, 68), (64, 68), (70, 96), (30, 96)], fill=_c(c))
+
+
+def mirror(p, c):
+    p.ellipse(18, 4, 82, 68, fill=_c(c))
+    p.ellipse(26, 12, 74, 60, fill=(190, 220, 236, A))
+    p.rect(44, 64, 56, 96, fill=_c(c), r=4)
+
+
+def padlock(p, c):
+    p.arc(26, 6, 74, 56, 180, 360, (150, 150, 160, A), 8)
+    p.rect(26, 30, 74, 34, fill=(150, 150, 160, A))
+    p.rect(18, 40, 82, 94, fill=_c(c), r=8)
+    p.ellipse(44, 56, 56, 68, fill=(30, 30, 30, A))
+
+
+def coin(p, c):
+    p.ellipse(8, 8, 92, 92, fill=_c(c))
+    p.ellipse(18, 18, 82, 82, outline=_c(shade(c, 0.7)), width=3)
+
+
+def dice(p, c):
+    p.rect(12, 12, 88, 88, fill=(246, 244, 236, A), r=12)
+    for x, y in ((30, 30), (50, 50), (70, 70), (70, 30), (30, 70)):
+        p.ellipse(x - 7, y - 7, x + 7, y + 7, fill=(30, 30, 30, A))
+
+
+def ball(p, c):
+    p.ellipse(8, 8, 92, 92, fill=_c(c))
+    p.arc(8, 30, 92, 70, 180, 360, (250, 250, 250, A), 5)
+
+
+def bird(p, c):
+    p.ellipse(20, 30, 80, 80, fill=_c(c))
+    p.ellipse(54, 14, 86, 46, fill=_c(c))
+    p.poly([(84, 28), (98, 34), (84, 38)], fill=(240, 160, 40, A))
+    p.poly([(22, 50), (4, 40), (14, 64)], fill=_c(shade(c, 0.7)))
+    p.ellipse(70, 24, 76, 30, fill=(20, 20, 20, A))
+
+
+def cat(p, c):
+    p.ellipse(16, 40, 84, 96, fill=_c(c))
+    p.ellipse(24, 10, 76, 56, fill=_c(c))
+    p.poly([(26, 24), (30, 2), (44, 16)], fill=_c(c))
+    p.poly([(74, 24), (70, 2), (56, 16)], fill=_c(c))
+    p.ellipse(36, 28, 44, 36, fill=(240, 220, 60, A))
+    p.ellipse(56, 28, 64, 36, fill=(240, 220, 60, A))
+
+
+def horseshoe(p, c):
+    p.arc(10, 6, 90, 96, 150, 390, _c(c), 14)
+
+
+def violin(p, c):
+    p.ellipse(22, 40, 78, 96, fill=_c(c))
+    p.ellipse(28, 18, 72, 58, fill=_c(c))
+    p.rect(46, 2, 54, 60, fill=(40, 30, 20, A))
+
+
+def crown(p, c):
+    p.poly([(10, 80), (10, 30), (30, 50), (50, 16), (70, 50), (90, 30), (90, 80)], fill=_c(c))
+    p.rect(10, 78, 90, 92, fill=_c(shade(c, 0.8)))
+
+
+def shield(p, c):
+    p.poly([(14, 10), (86, 10), (86, 50), (50, 94), (14, 50)], fill=_c(c))
+    p.rect(44, 16, 56, 80, fill=_c(shade(c, 1.4)))
+
+
+def envelope(p, c):
+    p.rect(8, 22, 92, 82, fill=(240, 234, 220, A))
+    p.line([(8, 22), (50, 56), (92, 22)], (150, 130, 100, A), 4)
+    p.ellipse(42, 48, 58, 64, fill=(180, 30, 30, A))
+
+
+def scroll(p, c):
+    p.rect(20, 14, 80, 86, fill=(236, 222, 180, A))
+    p.ellipse(12, 6, 88, 22, fill=(210, 190, 140, A))
+    p.ellipse(12, 78, 88, 94, fill=(210, 190, 140, A))
+
+
+def compass(p, c):
+    p.ellipse(8, 8, 92, 92, fill=_c(c))
+    p.ellipse(16, 16, 84, 84, fill=(240, 232, 210, A))
+    p.poly([(50, 20), (58, 50), (50, 80), (42, 50)], fill=(190, 40, 40, A))
+
+
+def hourglass(p, c):
+    p.rect(20, 6, 80, 14, fill=_c(c))
+    p.rect(20, 86, 80, 94, fill=_c(c))
+    p.poly([(26, 14), (74, 14), (52, 50), (74, 86), (26, 86), (48, 50)], fill=(220, 230, 236, A))
+    p.poly([(36, 86), (64, 86), (50, 66)], fill=(230, 200, 120, A))
+
+
+def glove(p, c):
+    p.rect(24, 40, 76, 96, fill=_c(c), r=8)
+    for i in range(4):
+        p.rect(24 + i * 13, 8 + (i % 2) * 6, 35 + i * 13, 50, fill=_c(c), r=5)
+
+
+def egg(p, c):
+    p.ellipse(22, 6, 78, 94, fill=_c(c))
+
+
+def pear(p, c):
+    p.ellipse(16, 40, 84, 96, fill=_c(c))
+    p.ellipse(30, 14, 70, 62, fill=_c(c))
+    p.line([(50, 16), (54, 2)], (90, 60, 30, A), 4)
+
+
+def cherry(p, c):
+    p.line([(30, 70), (56, 6), (72, 66)], (70, 120, 40, A), 3)
+    p.ellipse(12, 56, 44, 88, fill=_c(c))
+    p.ellipse(56, 54, 88, 86, fill=_c(c))
+
+
+def carrot(p, c):
+    p.poly([(36, 20), (64, 20), (50, 98)], fill=(240, 130, 30, A))
+    p.poly([(44, 22), (40, 2), (50, 14), (60, 2), (56, 22)], fill=(70, 150, 50, A))
+
+
+def frog(p, c):
+    p.ellipse(14, 34, 86, 92, fill=_c(c))
+    p.ellipse(18, 18, 44, 44, fill=_c(c))
+    p.ellipse(56, 18, 82, 44, fill=_c(c))
+    p.ellipse(26, 24, 36, 34, fill=(20, 20, 20, A))
+    p.ellipse(64, 24, 74, 34, fill=(20, 20, 20, A))
+
+
+def snail(p, c):
+    p.rect(6, 70, 90, 86, fill=(200, 180, 140, A), r=8)
+    p.ellipse(30, 22, 86, 78, fill=_c(c))
+    p.arc(42, 34, 74, 66, 0, 300, _c(shade(c, 0.6)), 4)
+
+
+def spider(p, c):
+    for i in range(4):
+        y = 30 + i * 12
+        p.line([(50, 50), (12, y - 10), (4, y + 10)], (30, 30, 30, A), 3)
+        p.line([(50, 50), (88, y - 10), (96, y + 10)], (30, 30, 30, A), 3)
+    p.ellipse(32, 34, 68, 70, fill=(40, 36, 36, A))
+
+
+def fork(p, c):
+    p.rect(46, 40, 54, 96, fill=_c(c), r=3)
+    p.rect(32, 30, 68, 44, fill=_c(c), r=3)
+    for i in range(4):
+        p.rect(32 + i * 10, 4, 36 + i * 10, 32, fill=_c(c))
+
+
+def kettle(p, c):
+    teapot(p, c)
+
+
+def pipe(p, c):
+    p.rect(50, 30, 92, 42, fill=(110, 70, 40, A), r=5)
+    p.rect(14, 26, 54, 80, fill=(130, 80, 40, A), r=10)
+
+
+def card(p, c):
+    p.rect(20, 6, 80, 94, fill=(250, 250, 246, A), outline=(60, 60, 60, A), width=2, r=6)
+    heart_small = [(50, 40), (40, 30), (34, 40), (50, 66), (66, 40), (60, 30)]
+    p.poly(heart_small, fill=(200, 30, 40, A))
+
+
+def flag(p, c):
+    p.line([(20, 6), (20, 96)], (90, 70, 50, A), 5)
+    p.poly([(22, 8), (86, 22), (22, 46)], fill=_c(c))
+
+
+def lamp_oil(p, c):
+    lantern(p, c)
+
+
+def box(p, c):
+    p.rect(10, 30, 90, 92, fill=_c(c), r=4)
+    p.rect(6, 22, 94, 40, fill=_c(shade(c, 0.8)), r=4)
+    p.rect(44, 34, 56, 50, fill=BRASS + (A,), r=2)
+
+
+def medallion_plain(p, c):
+    medallion(p, c)
+
+
+def tooth_gem(p, c):
+    gem(p, c)
+
+
+# Keyword -> drawing. The first keyword found in the object's name (or file name)
+# decides; longer and more specific words come first.
+SHAPES = [
+    ("pianokey", piano_key), ("piano key", piano_key), ("key1", piano_key), ("key2", piano_key),
+    ("key3", piano_key), ("key4", piano_key),
+    ("gearwheel", gear), ("gear", gear), ("cog", gear), ("metallicwheel", wheel), ("wheel", wheel),
+    ("diamondring", diamond_ring), ("diamond ring", diamond_ring), ("ringhandle", ring_handle),
+    ("ring handle", ring_handle), ("metalring", ring), ("metal ring", ring),
+    ("medallion", medallion), ("key", key), ("stoneleft", lambda p, c: half_shield(p, c, True)),
+    ("stoneright", lambda p, c: half_shield(p, c, False)), ("blazon", lambda p, c: half_shield(p, c, True)),
+    ("hammer", hammer), ("chisel", chisel), ("chiesel", chisel), ("pickaxe", pickaxe), ("axe", axe),
+    ("knife", knife), ("swordhandle", sword_handle), ("sword handle", sword_handle), ("sword", blade),
+    ("blade", blade), ("rope", rope), ("hose", lambda p, c: coil(p, c, 8)), ("wire", lambda p, c: coil(p, c, 4)),
+    ("symbols", runes_paper), ("writings", runes_paper), ("runes", rune_stones), ("rune", rune_stones),
+    ("newspaper", newspaper), ("recipe", paper), ("acidpotion", bottle), ("potion", bottle),
+    ("acid", paper), ("letter", envelope), ("envelope", envelope), ("scroll", scroll), ("map", scroll),
+    ("paper", paper), ("note", paper), ("page", paper), ("book", book),
+    ("trophy", trophy), ("vinyl", disk), ("disk", disk), ("disc", disk), ("record", disk),
+    ("plier", pliers), ("tweezers", tweezers), ("scissors", scissors), ("fuse", fuse), ("knob", knob),
+    ("queen", chess_queen), ("chess", chess_queen), ("corkscrew", corkscrew), ("crowbar", crowbar),
+    ("capsule", capsule), ("faucet", faucet), ("tap", faucet),
+    ("crystal", crystal), ("ruby", gem), ("saphire", gem), ("sapphire", gem), ("emerald", gem),
+    ("diamond", gem), ("gem", gem), ("jewel", gem),
+    ("jerrycan", jerrycan), ("funnel", funnel), ("aligator", clip), ("alligator", clip), ("clip", clip),
+    ("medallion", medallion), ("medal", medallion), ("handle", door_handle), ("metalicpiece", metal_piece),
+    ("metalic piece", metal_piece), ("lever", lever), ("handkerchief", cloth), ("cloth", cloth),
+    ("scarf", cloth), ("fishingrod", fishing_rod), ("fishing rod", fishing_rod), ("fish", fish),
+    ("waterbucket", lambda p, c: bucket(p, c, True)), ("water bucket", lambda p, c: bucket(p, c, True)),
+    ("bucket", bucket), ("gaslamp", lantern), ("gas lamp", lantern), ("lantern", lantern),
+    ("electriclamp", bulb), ("electric lamp", bulb), ("bulb", bulb), ("lamp", lantern),
+    ("saw", saw), ("trowel", trowel), ("shovel", trowel), ("matches", matches), ("seeds", seeds),
+    ("sulf", sulphur), ("boards", planks), ("planks", planks), ("fitil", fuse_cord), ("cord", fuse_cord),
+    ("dynamite", dynamite), ("baton", dynamite), ("cross", cross), ("magnet", magnet),
+    ("seahorse", seahorse), ("sea horse", seahorse), ("torch", torch), ("piston", piston),
+    ("chemical", bottle), ("yellow", bottle), ("red", bottle), ("blue", bottle), ("bottle", bottle),
+    ("rose", rose), ("flower", rose), ("umbrella", umbrella), ("teapot", teapot), ("kettle", kettle),
+    ("cup", cup), ("mug", cup), ("candle", candle), ("feather", feather), ("anchor", anchor),
+    ("apple", apple), ("bell", bell), ("clock", clock), ("watch", clock), ("mushroom", mushroom),
+    ("shell", shell), ("spoon", spoon), ("fork", fork), ("hat", hat), ("butterfly", butterfly),
+    ("glasses", glasses), ("spectacles", glasses), ("vase", vase), ("heart", heart), ("star", star),
+    ("leaf", leaf), ("moon", moon), ("skull", skull), ("boot", boot), ("shoe", boot), ("pen", pen),
+    ("pencil", pen), ("quill", feather), ("brush", brush), ("mirror", mirror), ("lock", padlock),
+    ("coin", coin), ("dice", dice), ("die", dice), ("ball", ball), ("bird", bird), ("owl", bird),
+    ("crow", bird), ("cat", cat), ("horseshoe", horseshoe), ("violin", violin), ("guitar", violin),
+    ("crown", crown), ("shield", shield), ("compass", compass), ("hourglass", hourglass),
+    ("glove", glove), ("egg", egg), ("pear", pear), ("cherry", cherry), ("carrot", carrot),
+    ("frog", frog), ("snail", snail), ("spider", spider), ("pipe", pipe), ("card", card),
+    ("flag", flag), ("box", box), ("chest", box), ("rock", stone), ("stone", stone), ("pebble", stone),
+]
+
+COLOR_WORDS = {
+    "gold": (222, 182, 60), "rusty": (150, 84, 46), "blue": (70, 110, 220), "pink": (236, 110, 180),
+    "green": (70, 180, 90), "red": (200, 40, 50), "yellow": (236, 206, 50), "ruby": (200, 30, 60),
+    "saphire": (50, 80, 210), "sapphire": (50, 80, 210), "silver": (196, 200, 210),
+    "magenta": (200, 50, 170), "orange": (240, 140, 40), "acid": (120, 220, 70),
+}
+
+METAL = (170, 176, 186)
+
+
+def _tokens(words):
+    toks = []
+    for w in words:
+        if w:
+            w = w.rsplit(".", 1)[0] if re.search(r"\.(png|jpg)$", w, re.I) else w
+            w = re.sub(r"([a-z])([A-Z])", r"\1 \2", w)
+            toks += [t for t in re.split(r"[^A-Za-z0-9]+", w.lower()) if t]
+    return toks
+
+
+def _hit(kw, toks):
+    """Short words must be whole words; long ones may sit inside a compound."""
+    if " " in kw:
+        return kw in " ".join(toks)
+    if len(kw) >= 5:
+        return kw in "".join(toks)
+    return kw in toks
+
+
+def pick_shape(*words):
+    toks = _tokens(words)
+    for kw, f in SHAPES:
+        if _hit(kw, toks):
+            return f, kw
+    return None, None
+
+
+def pick_color(seed_text, *words):
+    toks = _tokens(words)
+    low = " ".join(toks)
+    for kw, c in COLOR_WORDS.items():
+        if _hit(kw, toks):
+            return c
+    if any(k in low for k in ("key", "hammer", "axe", "knife", "saw", "plier", "crowbar", "tweezers",
+                              "faucet", "piston", "wire", "magnet", "funnel", "fork", "spoon", "clip")):
+        return METAL
+    if any(k in low for k in ("rope", "board", "plank", "handle", "rod")):
+        return (170, 124, 70)
+    r = rng(seed_text)
+    return hsv(r.random(), 0.55 + r.random() * 0.3, 0.65 + r.random() * 0.3)
+
+
+def fallback(p, c, label):
+    """An unknown object: a coloured medallion with the name's initials."""
+    p.ellipse(6, 6, 94, 94, fill=_c(shade(c, 0.6)))
+    p.ellipse(12, 12, 88, 88, fill=_c(c))
+    initials = "".join(w[0] for w in label.split()[:2]).upper() or "?"
+    p.text(50, 52, initials, 40, (255, 255, 255, A))
+
+
+def draw_object(w, h, name, file_name="", caption=None, rim=True):
+    """An object picture of w x h: the shape fills the box (less a caption strip
+    when one is asked for), opaque inside, with soft edges."""
+    cap_h = 0
+    if caption:
+        cap_h = max(12, min(18, h // 5))
+    box_h = h - cap_h
+    side = min(w, box_h) - 6
+    bx = (w - side) // 2
+    by = (box_h - side) // 2 + 1
+    pen = Pen(w, h, ss=4, box=(bx, by, side, side))
+    shape, kw = pick_shape(name, file_name)
+    color = pick_color(name + file_name, name, file_name)
+    if shape:
+        shape(pen, color)
+    else:
+        fallback(pen, color, name or file_name)
+    img = pen.done()
+    if rim:
+        img = outline_alpha(img, grow=1, soft=0.8)
+    if caption:
+        f = fit_font(caption, w - 2, cap_h - 2, "bold", 8)
+        d = ImageDraw.Draw(img)
+        d.text((w // 2, h - cap_h // 2 - 1), caption, font=f, fill=(255, 250, 230, 255), anchor="mm",
+               stroke_width=2, stroke_fill=(25, 18, 12, 255))
+    return img

@@ -1,0 +1,918 @@
+"""The thirteen puzzles: backgrounds, pieces and help pictures. Every help picture
+shows the puzzle's solution; the pieces carry the marks the help refers to."""
+
+import math
+import re
+
+from PIL import Image, ImageDraw, ImageFilter
+
+import canvas as cv
+import icons
+
+W, H = 1280, 768
+CREAM = (250, 240, 214)
+INK = cv.INK
+
+LEG_UP = [(666, 209), (688, 279), (683, 358), (509, 358), (510, 279), (557, 209)]
+LEG_DOWN = [(664, 244), (686, 319), (676, 365), (527, 365), (503, 319), (527, 244)]
+LEG_RECT = [(687, 224, 63, 69), (701, 294, 74, 68), (695, 373, 79, 62), (526, 374, 71, 60), (519, 296, 72, 67),
+            (545, 225, 67, 67)]
+FUSE_ORDER = [4, 0, 1, 7, 3, 5, 6, 2]
+KITCHEN = [((550, 12), (182, 210), (580, 54)), ((718, 115), (184, 200), (750, 154)), ((718, 305), (184, 210), (750, 350)),
+           ((551, 407), (180, 200), (580, 449)), ((381, 305), (182, 210), (412, 350)), ((382, 115), (180, 200), (412, 154))]
+CODEX_PLACES = [(2, 3, 1), (11, 17, 3), (11, 9, 2), (6, 5, 3), (1, 17, 2)]
+CODEX_WORDS = ["THE LAST", "CRYSTAL", "SLEEPS", "BELOW THE", "CHAPEL"]
+SEASONS = [("Spring", (90, 170, 80)), ("Summer", (230, 190, 50)), ("Autumn", (214, 110, 40)), ("Winter", (90, 140, 220))]
+SEASON_ICONS = [["leaf", "rose", "seeds"], ["star", "cherry", "shell"], ["leaf", "mushroom", "apple"],
+                ["snow", "moon", "candle"]]
+COIN_POCKETS = [(729, 86, 65, 66), (808, 85, 63, 63), (882, 86, 59, 58), (950, 89, 50, 51), (731, 187, 65, 65),
+                (808, 186, 63, 62), (882, 188, 59, 58), (950, 190, 50, 51), (731, 285, 66, 66), (809, 286, 63, 61),
+                (882, 286, 59, 58), (950, 288, 50, 51), (733, 388, 68, 70), (810, 392, 63, 63), (884, 394, 58, 57),
+                (949, 396, 50, 51), (733, 490, 66, 66), (810, 489, 63, 63), (884, 493, 57, 58), (949, 494, 51, 51)]
+GLASSES = [(603, 152, 80, 130, (210, 40, 40)), (660, 183, 79, 130, (50, 80, 220)), (721, 164, 77, 133, (240, 210, 40)),
+           (640, 373, 85, 147, (60, 180, 70)), (720, 373, 85, 147, (200, 50, 180)), (791, 373, 85, 147, (240, 140, 40))]
+BOOK_SHAPES = ["circle", "triangle", "square", "diamond", "star", "moon", "cross"]
+BOOK_INK = [(236, 196, 80), (214, 222, 236)]
+STRIP_COLORS = [((30, 50, 110), (140, 190, 240)), ((150, 50, 30), (250, 200, 110))]
+
+
+# ---------------------------------------------------------------- common parts
+
+
+def table_background(title, seed, back=True):
+    img = cv.vgradient(W, H, (66, 46, 34), (30, 20, 16))
+    d = ImageDraw.Draw(img)
+    r = cv.rng(seed)
+    for y in range(0, H, 11):
+        c = cv.shade((80, 56, 40), 0.75 + 0.3 * math.sin(y * 0.05 + r.random()))
+        d.line((0, y, W, y + r.randrange(-4, 5)), fill=c + (255,), width=4)
+    img = cv.tint_noise(img, cv.seed_of(seed), 0.10, 16)
+    spot = cv.radial_mask(1000, 700, 0.25, 1.0).point(lambda v: v // 4)
+    img.paste(Image.new("RGBA", (1000, 700), (255, 230, 180, 255)), (140, 0), spot)
+    img = cv.vignette(img, 0.55)
+    cv.text(img, (150, 30), title, cv.font(30, "heavy"), (250, 228, 180, 255), anchor="lm")
+    if back:
+        back_plate(img)
+    return img
+
+
+def back_plate(img):
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((500, 600, 780, 656), radius=18, fill=(30, 22, 18, 200), outline=cv.BRASS + (255,), width=3)
+    d.polygon(cv.arrow_points(2, 560, 628, 18), fill=(240, 220, 170, 255))
+    d.text((660, 628), "Back", font=cv.font(26, "heavy"), fill=(240, 220, 170, 255), anchor="mm")
+
+
+def help_panel(w, h, title, lines, draw=None):
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    d.text((24, 30), "How to solve: " + title, font=cv.fit_font("How to solve: " + title, w - 48, 26, "heavy"),
+           fill=(110, 40, 30, 255), anchor="lm")
+    f = cv.font(19, "regular")
+    y = 68
+    for line in lines:
+        for part in cv.wrap(line, f, w - 48 if not draw else 360):
+            d.text((24, y), part, font=f, fill=INK + (255,), anchor="lm")
+            y += 25
+    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    if draw:
+        draw(img, d)
+    return img
+
+
+def shape_mark(pen, kind, cx, cy, r, color):
+    c = color + (255,)
+    if kind == "circle":
+        pen.ellipse(cx - r, cy - r, cx + r, cy + r, fill=c)
+    elif kind == "triangle":
+        pen.poly([(cx, cy - r), (cx + r, cy + r * 0.8), (cx - r, cy + r * 0.8)], fill=c)
+    elif kind == "square":
+        pen.rect(cx - r * 0.85, cy - r * 0.85, cx + r * 0.85, cy + r * 0.85, fill=c)
+    elif kind == "diamond":
+        pen.poly([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], fill=c)
+    elif kind == "star":
+        pts = []
+        for i in range(10):
+            a = -math.pi / 2 + i * math.pi / 5
+            rr = r if i % 2 == 0 else r * 0.45
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        pen.poly(pts, fill=c)
+    elif kind == "moon":
+        pen.ellipse(cx - r, cy - r, cx + r, cy + r, fill=c)
+        pen.ellipse(cx - r * 0.3, cy - r * 1.1, cx + r * 1.4, cy + r * 0.7, fill=(0, 0, 0, 0))
+    elif kind == "cross":
+        pen.rect(cx - r * 0.3, cy - r, cx + r * 0.3, cy + r, fill=c)
+        pen.rect(cx - r, cy - r * 0.3, cx + r, cy + r * 0.3, fill=c)
+
+
+def ring_image(w, h, r_in, r_out, color, mark_color=(230, 60, 40), mark=True, seed="ring"):
+    pen = cv.Pen(w, h, ss=2)
+    kx, ky = 100.0 / w, 100.0 / h
+    c = 50
+
+    def disc(r, **kw):
+        pen.ellipse(c - r * kx, c - r * ky, c + r * kx, c + r * ky, **kw)
+
+    disc(r_out, fill=color + (255,))
+    disc(r_out - 4, fill=cv.shade(color, 1.15) + (255,))
+    if r_in > 0:
+        disc(r_in + 4, fill=cv.shade(color, 0.75) + (255,))
+        disc(r_in, fill=(0, 0, 0, 0))
+    mid = (r_in + r_out) / 2
+    for i in range(12):
+        a = i * math.pi / 6 + 0.26
+        x, y = mid * math.cos(a), mid * math.sin(a)
+        pen.ellipse(c + (x - 3) * kx, c + (y - 3) * ky, c + (x + 3) * kx, c + (y + 3) * ky,
+                    fill=cv.shade(color, 0.6) + (255,))
+    if mark:
+        tip = r_out - 3
+        base = max(r_in + 2, tip - 30)
+        pen.poly([(c, c - tip * ky), (c + 9 * kx, c - base * ky), (c - 9 * kx, c - base * ky)], fill=mark_color + (255,))
+    return pen.done()
+
+
+# ---------------------------------------------------------------- 0: front door (folder 2)
+
+
+def front_door_plate(img, ox=0):
+    d = ImageDraw.Draw(img)
+    d.ellipse((440 - ox, 140, 840 - ox, 520), fill=(70, 60, 52, 255), outline=cv.BRASS + (255,), width=10)
+    d.ellipse((600 - ox, 290, 680 - ox, 370), fill=(30, 24, 20, 255), outline=cv.BRASS + (255,), width=6)
+    for i, (x, y, w, h) in enumerate(LEG_RECT):
+        d.ellipse((x - ox + 4, y + 4, x - ox + w - 4, y + h - 4), fill=(40, 32, 26, 255))
+        lx = x - ox + w / 2 + (60 if x > 640 else -60)
+        d.text((lx, y + h / 2), "ABCDEF"[i], font=cv.font(30, "heavy"), fill=(240, 220, 170, 255), anchor="mm")
+
+
+def front_door_bg():
+    img = table_background("The front door lock", "mg0")
+    front_door_plate(img)
+    return img
+
+
+def leg_picture(i, up):
+    w, h = 110, 100
+    pen = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))
+    x, y, rw, rh = LEG_RECT[i]
+    px, py = (LEG_UP if up else LEG_DOWN)[i]
+    cx, cy = x + rw / 2 - px, y + rh / 2 - py
+    if up:
+        pen.rect(cx - 14, cy - 34, cx + 14, cy + 22, fill=(240, 200, 90, 255), outline=(90, 60, 20, 255), width=3, r=8)
+        pen.poly([(cx - 20, cy - 30), (cx, cy - 46), (cx + 20, cy - 30)], fill=(255, 230, 140, 255))
+    else:
+        pen.rect(cx - 14, cy - 18, cx + 14, cy + 36, fill=(110, 90, 70, 255), outline=(50, 36, 24, 255), width=3, r=8)
+        pen.poly([(cx - 20, cy + 32), (cx, cy + 48), (cx + 20, cy + 32)], fill=(90, 70, 56, 255))
+    pen.text(cx, cy - 4 if up else cy + 10, "ABCDEF"[i], 20, (40, 26, 14, 255) if up else (230, 210, 170, 255))
+    return pen.done()
+
+
+def front_door_anim(k):
+    img = front_door_bg().crop((306, 0, 306 + 668, 768))
+    d = ImageDraw.Draw(img)
+    r = 40 + k * 26
+    cx, cy = 640 - 306, 330
+    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(10, 8, 6, 255), outline=cv.BRASS + (255,), width=6)
+    for a in range(0, 360, 45):
+        ra = math.radians(a + k * 12)
+        d.line((cx + r * math.cos(ra), cy + r * math.sin(ra), cx + (r + 30) * math.cos(ra), cy + (r + 30) * math.sin(ra)),
+               fill=(200, 160, 70, 255), width=6)
+    return img
+
+
+def front_door_help(w, h):
+    def draw(img, d):
+        for i in range(6):
+            x, y = 420 + (i % 3) * 90, 80 + (i // 3) * 100
+            click = i in (1, 3, 5)
+            d.rounded_rectangle((x, y, x + 70, y + 80), radius=10, fill=(240, 200, 90, 255) if click else (150, 130, 110, 255))
+            d.text((x + 35, y + 40), "ABCDEF"[i], font=cv.font(34, "heavy"), fill=INK + (255,), anchor="mm")
+            if click:
+                d.text((x + 35, y + 92), "click", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="mm")
+    return help_panel(w, h, "the front door", ["Each click flips a leg and two others.",
+                                               "From the start, click legs B, D and F once each:",
+                                               "all six legs then stand up."], draw)
+
+
+# ---------------------------------------------------------------- 1: office shelves (folder 1)
+
+
+def office_bg():
+    img = table_background("The office shelves", "mg1")
+    d = ImageDraw.Draw(img)
+    d.rectangle((370, 150, 870, 626), fill=(60, 38, 24, 255), outline=(120, 86, 50, 255), width=8)
+    for y in (379, 610):
+        d.rectangle((374, y, 866, y + 18), fill=(110, 76, 46, 255))
+    for p in range(7):
+        d.line((386 + 67 * p, 160, 386 + 67 * p, 376), fill=(50, 30, 20, 255), width=1)
+    return img
+
+
+def book(i):
+    w, h = 64, 210
+    r = cv.rng("book%d" % i)
+    spine = cv.hsv(r.random(), 0.5, 0.45)
+    pen = cv.Pen(w, h, ss=3)
+    pen.rect(4, 1, 96, 99, fill=spine + (255,), outline=cv.shade(spine, 0.5) + (255,), width=3, r=6)
+    for y in (10, 88):
+        pen.rect(4, y, 96, y + 3, fill=(230, 200, 100, 255))
+    shape_mark(pen, BOOK_SHAPES[i % 7], 50, 50, 34, BOOK_INK[i // 7])
+    return pen.done()
+
+
+def office_clue(w, h):
+    img = cv.panel(w, h, fill=(236, 222, 186), border=(130, 100, 60), radius=16, width=4)
+    d = ImageDraw.Draw(img)
+    d.text((w / 2, 34), "Strange Writings", font=cv.font(24, "heavy"), fill=(110, 40, 30, 255), anchor="mm")
+    for row, label in enumerate(("Top shelf", "Bottom shelf")):
+        y0 = 80 + row * 180
+        d.text((20, y0), label, font=cv.font(18, "bold"), fill=INK + (255,), anchor="lm")
+        for k in range(7):
+            cx = 26 + k * 41
+            pen = cv.Pen(40, 60, ss=3)
+            pen.rect(4, 2, 96, 98, fill=(70, 50, 40, 255), r=12)
+            shape_mark(pen, BOOK_SHAPES[k], 50, 50, 34, BOOK_INK[row])
+            img.alpha_composite(pen.done(), (int(cx) - 6, y0 + 20))
+            d.text((cx + 14, y0 + 96), str(k + 1), font=cv.font(14, "bold"), fill=INK + (255,), anchor="mm")
+    d.text((w / 2, h - 24), "left to right", font=cv.font(16, "regular"), fill=INK + (255,), anchor="mm")
+    return img
+
+
+def office_help(w, h):
+    def draw(img, d):
+        clue = office_clue(300, 440).resize((150, 220))
+        img.alpha_composite(clue, (w - 190, 40))
+    return help_panel(w, h, "the office shelves", [
+        "Put in the Strange Writings first.",
+        "Click a book, then another: they swap places.",
+        "Top shelf: the gold signs in the writings' order;",
+        "bottom shelf: the silver signs in the same order."], draw)
+
+
+# ---------------------------------------------------------------- 2: gate (folder 0)
+
+
+def gate_bg():
+    img = table_background("The gate lock", "mg2")
+    d = ImageDraw.Draw(img)
+    for x in range(200, 1100, 60):
+        d.rectangle((x, 60, x + 16, 600), fill=(30, 30, 34, 255))
+    d.ellipse((640 - 250, 329 - 250, 640 + 250, 329 + 250), fill=(60, 56, 54, 255), outline=(30, 30, 30, 255), width=6)
+    d.polygon([(640, 84), (626, 64), (654, 64)], fill=(240, 220, 120, 255))
+    d.text((640, 50), "home", font=cv.font(16, "bold"), fill=(240, 220, 150, 255), anchor="mm")
+    return img
+
+
+def gate_help(w, h):
+    def draw(img, d):
+        for r, c in ((110, (150, 120, 90)), (80, (170, 170, 180)), (45, (120, 110, 100))):
+            d.ellipse((540 - r, 150 - r, 540 + r, 150 + r), outline=c + (255,), width=26)
+            d.polygon([(540, 150 - r - 12), (530, 150 - r + 10), (550, 150 - r + 10)], fill=(230, 60, 40, 255))
+    return help_panel(w, h, "the gate", ["Put the Metal Ring in the middle first.",
+                                          "Click a ring to turn it.",
+                                          "Turn all three until their red marks point up at the gate's mark."], draw)
+
+
+# ---------------------------------------------------------------- 3: kitchen (folder 3)
+
+
+def kitchen_bg():
+    img = table_background("The kitchen mechanism", "mg3")
+    d = ImageDraw.Draw(img)
+    d.ellipse((640 - 300, 310 - 300, 640 + 300, 310 + 300), fill=(70, 64, 60, 255), outline=(40, 36, 34, 255), width=8)
+    d.ellipse((640 - 70, 310 - 70, 640 + 70, 310 + 70), fill=(120, 100, 60, 255), outline=cv.BRASS + (255,), width=6)
+    return img
+
+
+def kitchen_symbol(pen, state, cx, cy, r):
+    if state == 0:
+        pen.ellipse(cx - r, cy - r, cx + r, cy + r, fill=(70, 180, 80, 255))
+        for a in range(0, 360, 45):
+            ra = math.radians(a)
+            pen.line([(cx + r * 1.2 * math.cos(ra), cy + r * 1.2 * math.sin(ra)),
+                      (cx + r * 1.6 * math.cos(ra), cy + r * 1.6 * math.sin(ra))], (70, 180, 80, 255), 4)
+    elif state == 1:
+        pen.line([(cx - r, cy - r), (cx + r, cy + r)], (210, 50, 40, 255), 9)
+        pen.line([(cx + r, cy - r), (cx - r, cy + r)], (210, 50, 40, 255), 9)
+    else:
+        pen.line([(cx - r * 1.3, cy), (cx - r * 0.6, cy - r * 0.6), (cx, cy), (cx + r * 0.6, cy + r * 0.6),
+                  (cx + r * 1.3, cy)], (60, 110, 220, 255), 8)
+
+
+def kitchen_strip(e):
+    frames = []
+    for state in range(3):
+        pen = cv.Pen(e.w, e.h, ss=3, box=(0, 0, 100, 100))
+        pen.rect(8, 8, 92, 92, fill=(180, 160, 120, 255), outline=(90, 70, 40, 255), width=3, r=14)
+        kitchen_symbol(pen, state, 50, 50, 16)
+        frames.append(pen.done())
+    return frames
+
+
+def kitchen_help(w, h):
+    def draw(img, d):
+        for st, x in ((0, 430), (1, 540), (2, 640)):
+            pen = cv.Pen(80, 80, ss=3)
+            pen.rect(4, 4, 96, 96, fill=(180, 160, 120, 255), r=14)
+            kitchen_symbol(pen, st, 50, 50, 18)
+            img.alpha_composite(pen.done(), (x, 100))
+            d.text((x + 40, 200), "goal" if st == 0 else "no", font=cv.font(18, "bold"),
+                   fill=(40, 120, 40, 255) if st == 0 else (150, 40, 30, 255), anchor="mm")
+    return help_panel(w, h, "the kitchen", ["Put the Metalic Piece in the top place first.",
+                                             "Each click moves a plate to its next sign.",
+                                             "Click every plate until all six show the green sun."], draw)
+
+
+# ---------------------------------------------------------------- 5: fusebox (folder 5)
+
+BULB_AT = [527, 557, 585, 614, 643, 672, 698, 728]
+
+
+def fuse_bg():
+    img = table_background("The fusebox", "mg5")
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((480, 110, 800, 560), radius=16, fill=(130, 136, 140, 255), outline=(60, 64, 70, 255), width=8)
+    for x in BULB_AT:
+        d.ellipse((x + 2, 157 + 2, x + 26, 157 + 30), fill=(90, 86, 70, 255), outline=(50, 50, 50, 255), width=2)
+        d.rectangle((x + 8, 157 + 30, x + 20, 157 + 40), fill=(70, 70, 70, 255))
+    for k in range(8):
+        x = 547 + 24 * k
+        d.rounded_rectangle((x + 2, 452, x + 22, 498), radius=5, fill=(220, 220, 214, 255), outline=(70, 70, 70, 255), width=2)
+        d.text((x + 12, 522), str(k + 1), font=cv.font(16, "bold"), fill=(30, 30, 30, 255), anchor="mm")
+    return img
+
+
+def fuse_button(w, h):
+    img = cv.new(w, h, (130, 136, 140))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((2, 8, w - 3, h - 2), radius=5, fill=(150, 40, 36, 255), outline=(60, 20, 20, 255), width=2)
+    return img
+
+
+def fuse_bulb(w, h):
+    img = cv.new(w, h, (130, 136, 140))
+    glow = cv.radial_mask(w, h, 0.0, 1.0)
+    img.paste(Image.new("RGBA", (w, h), (255, 240, 170, 255)), (0, 0), glow)
+    d = ImageDraw.Draw(img)
+    d.ellipse((2, 2, 26, 30), fill=(255, 236, 120, 255), outline=(200, 160, 40, 255), width=2)
+    d.rectangle((8, 30, 20, 40), fill=(90, 90, 90, 255))
+    return img
+
+
+def fuse_help(w, h):
+    def draw(img, d):
+        d.text((420, 110), "Press the buttons in this order:", font=cv.font(18, "bold"), fill=INK + (255,), anchor="lm")
+        seq = "  ".join(str(b + 1) for b in FUSE_ORDER)
+        d.text((420, 150), seq, font=cv.font(30, "heavy"), fill=(150, 40, 30, 255), anchor="lm")
+        for k in range(8):
+            x = 420 + 32 * k
+            d.rounded_rectangle((x, 190, x + 24, 236), radius=5, fill=(220, 220, 214, 255), outline=(70, 70, 70, 255), width=2)
+            d.text((x + 12, 250), str(k + 1), font=cv.font(14, "bold"), fill=INK + (255,), anchor="mm")
+            d.text((x + 12, 176), str(FUSE_ORDER.index(k) + 1), font=cv.font(14, "bold"), fill=(150, 40, 30, 255), anchor="mm")
+    return help_panel(w, h, "the fusebox", ["Buttons are counted from the left.",
+                                             "A wrong press lets every button up again.",
+                                             "Red numbers above: when to press each one."], draw)
+
+
+# ---------------------------------------------------------------- 6: beach (folder 6)
+
+
+def beach_bg():
+    img = table_background("The beach stone", "mg6")
+    d = ImageDraw.Draw(img)
+    d.ellipse((647 - 200, 356 - 200, 647 + 200, 356 + 200), fill=(150, 136, 110, 255), outline=(90, 80, 60, 255), width=8)
+    d.rounded_rectangle((404, 127, 544, 267), radius=20, fill=(110, 98, 80, 255), outline=(70, 60, 50, 255), width=4)
+    return img
+
+
+def beach_ring(e, r_in, r_out):
+    size = e.w
+    pen = cv.Pen(size, size, ss=2)
+    k = 100.0 / size
+    c = 50
+    col = cv.shade((200, 180, 140), 0.9 + 0.05 * r_out / 45)
+    pen.ellipse(c - r_out * k, c - r_out * k, c + r_out * k, c + r_out * k, fill=col + (255,))
+    if r_in:
+        pen.ellipse(c - r_in * k, c - r_in * k, c + r_in * k, c + r_in * k, fill=(0, 0, 0, 0))
+    pen.ellipse(c - (r_out - 2) * k, c - (r_out - 2) * k, c + (r_out - 2) * k, c + (r_out - 2) * k,
+                outline=cv.shade(col, 0.6) + (255,), width=2 * k * 2)
+    pen.rect(c - 6 * k, c - (r_out - 3) * k, c + 6 * k, c - max(r_in + 1, 2) * k, fill=(200, 40, 40, 255))
+    return pen.done()
+
+
+def beach_help(w, h):
+    def draw(img, d):
+        for r in (40, 70, 100, 130):
+            d.ellipse((560 - r, 150 - r, 560 + r, 150 + r), outline=(150, 130, 100, 255), width=3)
+        d.rectangle((556, 20, 564, 150), fill=(200, 40, 40, 255))
+    return help_panel(w, h, "the beach stone", ["Put the Sea Horse in first.",
+                                                "Click a ring to turn it a little.",
+                                                "Turn the rings until the red line runs straight,",
+                                                "in one piece, from the centre to the rim."], draw)
+
+
+# ---------------------------------------------------------------- 7: codex (folder 7)
+
+
+def codex_bg():
+    img = table_background("The codex", "mg7")
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((70, 240, 166, 500), radius=12, outline=(120, 100, 70, 255), width=3)
+    d.rectangle((762, 125, 800, 416), fill=(60, 44, 30, 255), outline=cv.BRASS + (255,), width=2)
+    for row in range(21):
+        y = 135 + 13.6 * row + 6.8
+        d.line((794, y, 800, y), fill=(240, 220, 160, 255), width=1)
+        if row % 2 == 0:
+            d.text((808, y), str(row), font=cv.font(11, "bold"), fill=(240, 220, 160, 255), anchor="lm")
+    d.rectangle((446, 566, 656, 596), fill=(60, 44, 30, 255), outline=cv.BRASS + (255,), width=2)
+    for col in range(14):
+        x = 454 + 14.4 * col + 7.2
+        d.line((x, 590, x, 596), fill=(240, 220, 160, 255), width=1)
+        d.text((x, 606), str(col), font=cv.font(10, "bold"), fill=(240, 220, 160, 255), anchor="mm")
+    d.rounded_rectangle((755, 535, 1010, 622), radius=10, fill=(30, 22, 18, 180), outline=(120, 100, 70, 255), width=2)
+    d.text((764, 528), "decoded", font=cv.font(13, "bold"), fill=(220, 200, 150, 255), anchor="lm")
+    return img
+
+
+def codex_paper(w, h):
+    img = cv.panel(w, h, fill=(238, 226, 192), border=(150, 120, 80), radius=10, width=3, inner=False)
+    d = ImageDraw.Draw(img)
+    f = cv.font(16, "bold")
+    r = cv.rng("codex")
+    for k, y in enumerate((98, 120, 143, 169, 191)):
+        s = "".join(r.choice("ABDEGHKLMNOPRSTUVXZ") for _ in range(26))
+        d.text((16, y - 39 + 3), "%d. %s" % (k + 1, " ".join(s[i:i + 4] for i in range(0, 26, 4))), font=f,
+               fill=(40, 34, 60, 255), anchor="lm")
+    f2 = cv.font(16, "regular")
+    y = 210
+    for line in ["Lay a card on the ruler and slide it", "along both scales. When a card sits", "right, a line of the message is read.",
+                 "", "Five lines, three cards."]:
+        d.text((16, y), line, font=f2, fill=INK + (255,), anchor="lm")
+        y += 24
+    return img
+
+
+def codex_card(k, w, h):
+    pen = cv.Pen(w, h, ss=3)
+    pen.rect(4, 4, 96, 96, fill=(214, 196, 150, 255), outline=(110, 86, 50, 255), width=2, r=6)
+    r = cv.rng("card%d" % k)
+    for _ in range(9):
+        x, y = r.randrange(14, 76), r.randrange(30, 80)
+        pen.rect(x, y, x + 10, y + 5, fill=(30, 22, 16, 255))
+    pen.text(50, 16, ["I", "II", "III"][k - 1], 16, (110, 40, 30, 255), "heavy")
+    return pen.done()
+
+
+def codex_help(w, h):
+    rows = ["Line %d: card %s, column %d, row %d" % (i + 1, ["I", "II", "III"][c - 1], col, row)
+            for i, (col, row, c) in enumerate(CODEX_PLACES)]
+    return help_panel(w, h, "the codex", ["Put the Capsule in first. Click a card to lay it on the ruler;",
+                                           "click the scales to move it."] + rows)
+
+
+def codex_piece(e):
+    base = e.name.rsplit("/", 1)[-1]
+    w, h = e.w, e.h
+    if base.startswith("capsula2"):
+        return icons.draw_object(w, h, "capsule", "capsule")
+    if base.startswith("hartie"):
+        return codex_paper(w, h)
+    m = re.match(r"card(\d)_", base)
+    if m:
+        return codex_card(int(m.group(1)), w, h)
+    m = re.match(r"c(\d)\.png$", base)
+    if m:
+        img = codex_card(int(m.group(1)), w, h)
+        a = img.getchannel("A").point(lambda v: v * 220 // 255)
+        img.putalpha(a)
+        return img
+    if base.startswith("buton"):
+        pen = cv.Pen(w, h, ss=3)
+        pen.rect(8, 8, 92, 92, fill=(230, 190, 90, 255), outline=(90, 60, 20, 255), width=4, r=24)
+        pen.ellipse(38, 38, 62, 62, fill=(120, 80, 30, 255))
+        return pen.done()
+    if base.startswith("rigla"):
+        img = cv.new(w, h)
+        d = ImageDraw.Draw(img)
+        d.rounded_rectangle((0, 10, w - 1, h - 10), radius=6, fill=(200, 170, 110, 255), outline=(90, 60, 30, 255), width=2)
+        for x in range(6, w, 14):
+            d.line((x, 10, x, 18), fill=(90, 60, 30, 255), width=1)
+        return img
+    if base.startswith("linie"):
+        img = cv.new(w, h)
+        ImageDraw.Draw(img).rounded_rectangle((0, 1, w - 1, h - 2), radius=2, fill=(190, 30, 30, 230))
+        return img
+    m = re.match(r"msg(\d)_(\d+)_", base)
+    if m:
+        order = ["msg1_761_577.png", "msg1_846_559.png", "msg3_923_543.png", "msg4_761_597.png", "msg5_873_586.png"]
+        word = CODEX_WORDS[order.index(base)]
+        img = cv.new(w, h)
+        d = ImageDraw.Draw(img)
+        d.text((w / 2, h / 2), word, font=cv.fit_font(word, w - 2, 17, "heavy"), fill=(255, 230, 150, 255), anchor="mm")
+        return img
+    raise RuntimeError("no codex painter for " + e.name)
+
+
+# ---------------------------------------------------------------- 8: towers (folder 8)
+
+RING_COLORS = [(200, 60, 50), (230, 150, 40), (80, 160, 80), (70, 110, 210)]
+
+
+def towers_bg():
+    img = table_background("The towers", "mg8")
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((400, 556, 890, 580), radius=8, fill=(110, 76, 46, 255))
+    for p, cx in enumerate((472, 647, 822)):
+        d.rounded_rectangle((cx - 5, 400, cx + 5, 560), radius=4, fill=(150, 110, 70, 255))
+        d.text((cx, 380), str(p + 1), font=cv.font(24, "heavy"), fill=(240, 220, 170, 255), anchor="mm")
+    return img
+
+
+def tower_ring(i, w, h):
+    rw = [76, 64, 52, 40][i]
+    pen = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))
+    x0 = (w - rw) / 2
+    pen.rect(x0 * 100 / w, 8, (x0 + rw) * 100 / w, 92, fill=RING_COLORS[i] + (255,),
+             outline=cv.shade(RING_COLORS[i], 0.5) + (255,), width=1, r=3)
+    return pen.done()
+
+
+def towers_help(w, h):
+    def draw(img, d):
+        for p in range(3):
+            cx = 440 + p * 90
+            d.line((cx, 120, cx, 230), fill=(120, 90, 60, 255), width=5)
+            d.text((cx, 248), str(p + 1), font=cv.font(16, "bold"), fill=INK + (255,), anchor="mm")
+        for i in range(4):
+            rw = [76, 64, 52, 40][i]
+            y = 214 - i * 22
+            d.rounded_rectangle((620 - rw / 2, y, 620 + rw / 2, y + 18), radius=4, fill=RING_COLORS[i] + (255,))
+    return help_panel(w, h, "the towers", ["Move the whole stack from peg 1 to peg 3.",
+                                            "Click a peg to lift its top ring, click another to put it down.",
+                                            "A ring never goes on a smaller one. 15 moves are enough."], draw)
+
+
+# ---------------------------------------------------------------- 9: strip puzzle (folder 9)
+
+
+def puzzle_bg():
+    img = table_background("The hidden ring", "mg9")
+    d = ImageDraw.Draw(img)
+    d.rectangle((400, 140, 876, 566), fill=(40, 30, 24, 255))
+    d.rectangle((500, 152, 766, 554), fill=(20, 16, 14, 255))
+    d.rectangle((572, 300, 693, 405), fill=(60, 40, 28, 255))
+    for c in (0, 1):
+        x = 420 + 377 * c
+        for r in range(8):
+            d.rectangle((x, 153 + 50 * r, x + 58, 203 + 50 * r), outline=(90, 70, 50, 255), width=1)
+    d.line((942, 140, 942, 210), fill=(200, 170, 90, 255), width=3)
+    return img
+
+
+def puzzle_column(col):
+    w, h = 58, 400
+    top, bottom = STRIP_COLORS[col]
+    img = cv.vgradient(w, h, top, bottom)
+    d = ImageDraw.Draw(img)
+    pts = [(w / 2 + 18 * math.sin(y * 0.03 + col), y) for y in range(0, h + 1, 8)]
+    d.line(pts, fill=(255, 250, 230, 255), width=6)
+    return img
+
+
+def puzzle_strip(i, w, h):
+    col, row = i // 8, i % 8
+    img = puzzle_column(col).crop((0, row * 50, 58, row * 50 + 50)).resize((w, h))
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 0, w - 1, h - 1), outline=(30, 20, 14, 255), width=1)
+    d.text((6, 4), str(i + 1), font=cv.font(16, "heavy"), fill=(255, 255, 255, 255), anchor="la",
+           stroke_width=2, stroke_fill=(0, 0, 0, 255))
+    return img
+
+
+def puzzle_piece(e):
+    base = e.name.rsplit("/", 1)[-1]
+    w, h = e.w, e.h
+    m = re.match(r"(\d+)\.png$", base)
+    if m:
+        return puzzle_strip(int(m.group(1)) - 1, w, h)
+    if base.startswith("door_"):
+        img = cv.panel(w, h, fill=(110, 70, 40), border=(70, 44, 26), radius=6, width=4, inner=False)
+        img = cv.tint_noise(img, cv.seed_of(base), 0.15, 8)
+        d = ImageDraw.Draw(img)
+        for y in range(30, h, 60):
+            d.line((10, y, w - 10, y), fill=(80, 50, 30, 255), width=2)
+        hx = w - 20 if "left" in base else 20
+        d.ellipse((hx - 8, h / 2 - 8, hx + 8, h / 2 + 8), fill=cv.BRASS + (255,))
+        return img
+    if base.startswith("rama"):
+        img = cv.new(w, h)
+        d = ImageDraw.Draw(img)
+        d.rectangle((0, 0, w - 1, h - 1), outline=cv.BRASS_DARK + (255,), width=22)
+        d.rectangle((12, 12, w - 13, h - 13), outline=cv.BRASS + (255,), width=6)
+        return img
+    if base.startswith("tossel"):
+        pen = cv.Pen(w, h, ss=3)
+        pen.line([(50, 0), (50, 60)], (200, 170, 90, 255), 6)
+        pen.ellipse(28, 55, 72, 70, fill=(200, 40, 50, 255))
+        pen.poly([(30, 66), (70, 66), (84, 100), (16, 100)], fill=(170, 30, 40, 255))
+        return pen.done()
+    if base.startswith("inel"):
+        return icons.draw_object(w, h, "ring handle", "ringHandle")
+    raise RuntimeError("no puzzle painter for " + e.name)
+
+
+def puzzle_help(w, h):
+    def draw(img, d):
+        for c in (0, 1):
+            for r in range(8):
+                s = puzzle_strip(c * 8 + r, 29, 25)
+                img.alpha_composite(s, (560 + c * 60, 40 + r * 26))
+    return help_panel(w, h, "the hidden ring", ["Click a strip, then another: they swap.",
+                                                 "Left column: 1 to 8 from the top; right column: 9 to 16.",
+                                                 "A strip in the wrong column shows mirrored.",
+                                                 "Then pull the tassel and take the ring."], draw)
+
+
+# ---------------------------------------------------------------- 10: seasons (folder 10)
+
+SEASON_SLOTS = ([(332, y) for y in (171, 236, 301, 365, 431, 496)] + [(898, y) for y in (171, 236, 301, 365, 431, 496)]
+                + [(546, 200), (613, 200), (674, 200), (742, 265), (742, 331), (742, 396), (546, 460), (613, 460),
+                   (674, 460), (481, 266), (481, 331), (481, 396)])
+
+
+def seasons_bg():
+    img = table_background("The seasons", "mg10")
+    d = ImageDraw.Draw(img)
+    for (name, col), (x0, y0, x1, y1, lx, ly) in zip(SEASONS, [(530, 186, 750, 268, 640, 172), (736, 256, 812, 470, 846, 363),
+                                                                (530, 452, 750, 532, 640, 548), (470, 256, 548, 470, 432, 363)]):
+        d.rounded_rectangle((x0, y0, x1, y1), radius=12, fill=cv.shade(col, 0.55) + (255,), outline=col + (255,), width=4)
+        d.text((lx, ly), name, font=cv.font(20, "heavy"), fill=col + (255,), anchor="mm")
+    for x, y in SEASON_SLOTS:
+        d.rounded_rectangle((x, y, x + 58, y + 60), radius=8, outline=(150, 120, 80, 255), width=2)
+    d.rounded_rectangle((544, 259, 740, 459), radius=16, outline=(120, 100, 70, 255), width=3)
+    return img
+
+
+def snowflake(pen, c):
+    for a in range(0, 180, 30):
+        r = math.radians(a)
+        pen.line([(50 - 40 * math.cos(r), 50 - 40 * math.sin(r)), (50 + 40 * math.cos(r), 50 + 40 * math.sin(r))], c, 6)
+
+
+def rune_tile(i, w, h):
+    season = i // 3
+    name, col = SEASONS[season]
+    img = cv.new(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((1, 1, w - 2, h - 2), radius=8, fill=cv.shade(col, 0.7) + (255,), outline=cv.shade(col, 0.4) + (255,), width=2)
+    word = SEASON_ICONS[season][i % 3]
+    if word == "snow":
+        pen = cv.Pen(w, h, ss=3, box=(6, 6, w - 12, h - 12))
+        snowflake(pen, (255, 255, 255, 255))
+        img.alpha_composite(pen.done())
+    else:
+        img.alpha_composite(icons.draw_object(w - 12, h - 12, word, word), (6, 6))
+    return img
+
+
+def seasons_help(w, h):
+    def draw(img, d):
+        for s in range(4):
+            name, col = SEASONS[s]
+            y = 60 + s * 52
+            d.text((420, y + 20), {0: "top", 1: "right", 2: "bottom", 3: "left"}[s] + ":", font=cv.font(18, "bold"),
+                   fill=INK + (255,), anchor="lm")
+            for k in range(3):
+                img.alpha_composite(rune_tile(s * 3 + k, 40, 42), (500 + k * 46, y))
+    return help_panel(w, h, "the seasons", ["Put the Cross in the middle first.",
+                                             "Carry each rune to the side of its season:",
+                                             "green spring at the top, yellow summer on the right,",
+                                             "orange autumn at the bottom, blue winter on the left."], draw)
+
+
+# ---------------------------------------------------------------- 11: matching (folder 11)
+
+MATCH_FACES = [("sun", (236, 190, 50)), ("moon", (180, 190, 230)), ("leaf", (90, 170, 80)), ("rose", (210, 60, 70)),
+               ("fish", (70, 140, 210)), ("bird", (170, 110, 60)), ("crown", (230, 180, 60)), ("skull", (220, 220, 210))]
+
+
+def match_bg():
+    img = table_background("The runes", "mg11")
+    d = ImageDraw.Draw(img)
+    for r in range(4):
+        for c in range(7):
+            x, y = 419 + 66 * c, (146, 240, 335, 429)[r]
+            d.rounded_rectangle((x - 2, y - 2, x + 62, y + 96), radius=8, outline=(120, 96, 60, 255), width=2)
+    return img
+
+
+def match_face(i, w, h):
+    word, col = MATCH_FACES[i]
+    img = cv.new(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((1, 1, w - 2, h - 2), radius=8, fill=(240, 228, 200, 255), outline=(110, 86, 50, 255), width=3)
+    if word == "sun":
+        img.alpha_composite(icons.draw_object(w - 8, w - 8, "star", "star"), (4, (h - w) // 2 + 4))
+    else:
+        img.alpha_composite(icons.draw_object(w - 8, w - 8, word, word), (4, (h - w) // 2 + 4))
+    return img
+
+
+def match_back(w, h):
+    img = cv.new(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((1, 1, w - 2, h - 2), radius=8, fill=(90, 40, 40, 255), outline=cv.BRASS + (255,), width=3)
+    for k in range(3):
+        d.ellipse((w / 2 - 8 - k * 6, h / 2 - 8 - k * 6, w / 2 + 8 + k * 6, h / 2 + 8 + k * 6), outline=cv.BRASS + (255,), width=2)
+    return img
+
+
+def match_help(w, h):
+    return help_panel(w, h, "the runes", ["Put the Runes in first: they fill the four gaps.",
+                                           "Turn over two tiles. Two equal tiles vanish;",
+                                           "two different ones turn back after a moment.",
+                                           "Clear the whole board."])
+
+
+# ---------------------------------------------------------------- 12: safe (folder 12)
+
+
+def safe_bg():
+    img = table_background("The safe", "mg12")
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((700, 60, 1030, 590), radius=20, fill=(90, 96, 104, 255), outline=(40, 44, 50, 255), width=10)
+    d.rounded_rectangle((140, 200, 540, 560), radius=30, fill=(70, 50, 36, 255))
+    for i, (x, y, w, h) in enumerate(COIN_POCKETS):
+        d.ellipse((x, y, x + w, y + h), fill=(40, 42, 46, 255), outline=(140, 146, 150, 255), width=2)
+        d.text((x + w / 2, y + h * 0.35), str(i + 1), font=cv.font(16, "heavy"), fill=(220, 220, 210, 255), anchor="mm")
+    return img
+
+
+def coin(i, w, h, lying):
+    pen = cv.Pen(w, h, ss=3)
+    col = (214, 178, 80) if i % 2 == 0 else (200, 200, 206)
+    pen.ellipse(3, 3, 97, 97, fill=cv.shade(col, 0.6) + (255,))
+    pen.ellipse(9, 9 if not lying else 6, 91, 91 if not lying else 88, fill=col + (255,))
+    img = pen.done()
+    d = ImageDraw.Draw(img)
+    d.text((w / 2, h / 2), str(i + 1), font=cv.font(max(12, int(min(w, h) * 0.42)), "heavy"), fill=(60, 40, 20, 255), anchor="mm")
+    return img
+
+
+def safe_rims(w, h):
+    img = cv.new(w, h)
+    d = ImageDraw.Draw(img)
+    for (x, y, pw, ph) in COIN_POCKETS:
+        lx, ly = x - 724, y - 121
+        d.chord((lx - 3, ly + ph * 0.45, lx + pw + 3, ly + ph + 8), 0, 180, fill=(110, 116, 124, 255), outline=(40, 44, 50, 255))
+    return img
+
+
+def safe_help(w, h):
+    return help_panel(w, h, "the safe", ["Pick up a coin from the table and click a pocket.",
+                                          "Each coin belongs in the pocket marked with its number;",
+                                          "in a wrong pocket it falls back on the table.",
+                                          "Fill all twenty pockets."])
+
+
+# ---------------------------------------------------------------- 13: laboratory (folder 13)
+
+
+def lab_bg():
+    img = table_background("The laboratory", "mg13")
+    d = ImageDraw.Draw(img)
+    d.rectangle((560, 290, 900, 300), fill=(110, 80, 50, 255))
+    for x, y, w, h, col in GLASSES:
+        d.rounded_rectangle((x + 8, y + 10, x + w - 8, y + h - 4), radius=10, outline=(200, 210, 214, 160), width=2)
+    d.rounded_rectangle((594, 297, 662, 397), radius=10, outline=(220, 230, 236, 255), width=3)
+    d.text((628, 412), "jar", font=cv.font(14, "bold"), fill=(230, 220, 200, 255), anchor="mm")
+    d.rounded_rectangle((490, 381, 630, 581), radius=8, outline=(150, 120, 80, 255), width=2)
+    return img
+
+
+def glass(col, w, h, fill=True):
+    pen = cv.Pen(w, h, ss=3)
+    pen.rect(12, 8, 88, 96, fill=(220, 230, 236, 150), outline=(240, 246, 250, 255), width=3, r=12)
+    if fill:
+        pen.rect(16, 40, 84, 92, fill=col + (255,), r=10)
+    return pen.done()
+
+
+JAR_LAYERS = {0: ((210, 40, 40), 0), 1: ((210, 40, 40), 1), 2: ((50, 80, 220), 0), 3: ((50, 80, 220), 1),
+              4: ((240, 210, 40), 0), 5: ((240, 210, 40), 1), 6: ((60, 180, 70), 0), 7: ((200, 50, 180), 1),
+              8: ((240, 140, 40), 2), 9: ((120, 230, 80), 2)}
+
+
+def jar(i, w, h):
+    col, level = JAR_LAYERS[i]
+    img = cv.new(w, h)
+    d = ImageDraw.Draw(img)
+    y0, y1 = [(60, 96), (30, 60), (8, 30)][level]
+    d.rounded_rectangle((6, y0, w - 6, y1), radius=6, fill=col + (230,))
+    if i >= 8:
+        for k in range(6):
+            x = 12 + k * 9
+            d.ellipse((x, 14 + (k % 3) * 6, x + 6, 20 + (k % 3) * 6), fill=(255, 255, 255, 200))
+    return img
+
+
+def recipe(w, h):
+    img = cv.panel(w, h, fill=(240, 228, 196), border=(140, 110, 70), radius=10, width=3, inner=False)
+    d = ImageDraw.Draw(img)
+    d.text((w / 2, 18), "Acid Recipe", font=cv.font(16, "heavy"), fill=(110, 40, 30, 255), anchor="mm")
+    lines = [("blue + yellow", "= green"), ("red + blue", "= magenta"), ("red + yellow", "= orange"), ("then pour:", ""),
+             ("green, magenta,", ""), ("orange", "")]
+    for k, (a, b) in enumerate(lines):
+        d.text((10, 46 + k * 24), a, font=cv.font(13, "bold"), fill=INK + (255,), anchor="lm")
+        if b:
+            d.text((10, 58 + k * 24), b, font=cv.font(12, "regular"), fill=INK + (255,), anchor="lm")
+    return img
+
+
+def lab_piece(e):
+    base = e.name.rsplit("/", 1)[-1]
+    w, h = e.w, e.h
+    if base.startswith("hint_"):
+        return recipe(w, h)
+    if base.startswith("acid_"):
+        return icons.draw_object(w, h, "acid potion", "acidPotion")
+    m = re.match(r"pahar(\d)\.png$", base)
+    if m:
+        return glass(GLASSES[int(m.group(1))][4], w, h)
+    m = re.match(r"icon(\d)\.png$", base)
+    if m:
+        return glass(GLASSES[int(m.group(1))][4], w, h)
+    m = re.match(r"(\d)\.png$", base)
+    if m:
+        return jar(int(m.group(1)), w, h)
+    raise RuntimeError("no laboratory painter for " + e.name)
+
+
+def lab_help(w, h):
+    return help_panel(w, h, "the laboratory", ["Bring the three Chemicals and the Acid Recipe.",
+                                                "Pour two glasses into the jar to mix a colour:",
+                                                "blue + yellow = green, red + blue = magenta, red + yellow = orange.",
+                                                "Then pour green, magenta and orange, in that order, and take the acid."])
+
+
+# ---------------------------------------------------------------- dispatch
+
+BACKGROUNDS = {1: front_door_bg, 2: office_bg, 0: gate_bg, 3: kitchen_bg, 5: fuse_bg, 6: beach_bg, 7: codex_bg,
+               8: towers_bg, 9: puzzle_bg, 10: seasons_bg, 11: match_bg, 12: safe_bg, 13: lab_bg}
+HELPS = {"2": front_door_help, "1": office_help, "0": gate_help, "3": kitchen_help, "5": fuse_help, "6": beach_help,
+         "7": codex_help, "8": towers_help, "9": puzzle_help, "10": seasons_help, "11": match_help, "12": safe_help,
+         "13": lab_help}
+
+
+def paint(e):
+    name, w, h = e.name, e.w, e.h
+    m = re.match(r"graphics/levels/minigame(\d+)\.jpg$", name)
+    if m:
+        return BACKGROUNDS[int(m.group(1))]()
+    m = re.match(r"graphics/levels/minigames/(\d+)/(.*)$", name)
+    folder, rest = m.group(1), m.group(2)
+    if rest == "help.png":
+        return HELPS[folder](w, h)
+    if folder == "2":
+        mm = re.match(r"([A-F])_(up|down)\.png$", rest)
+        if mm:
+            return leg_picture("ABCDEF".index(mm.group(1)), mm.group(2) == "up")
+        return front_door_anim(int(re.match(r"animation/(\d)\.jpg$", rest).group(1)))
+    if folder == "1":
+        if rest.startswith("indicii"):
+            return office_clue(w, h)
+        return book(int(re.search(r"/(\d+)\.png$", rest).group(1)))
+    if folder == "0":
+        spec = {"a": (179, 226), "b": (123, 170), "c": (54, 119)}[rest[0]]
+        col = {"a": (150, 120, 90), "b": (170, 170, 180), "c": (120, 110, 100)}[rest[0]]
+        return ring_image(w, h, spec[0], spec[1], col, seed=rest)
+    if folder == "3":
+        return kitchen_strip(e)
+    if folder == "5":
+        return fuse_button(w, h) if rest.startswith("btn") else fuse_bulb(w, h)
+    if folder == "6":
+        if rest.startswith("simbol"):
+            return icons.draw_object(w, h, "sea horse", "seahorse")
+        bands = {"cerc1_647_356.png": (0, 45), "cerc2.png": (46, 91), "cerc3.png": (92, 137), "cerc4.png": (138, 183)}
+        return beach_ring(e, *bands[rest])
+    if folder == "7":
+        return codex_piece(e)
+    if folder == "8":
+        return tower_ring(int(rest[4]), w, h)
+    if folder == "9":
+        return puzzle_piece(e)
+    if folder == "10":
+        if rest == "cruce.png":
+            return icons.draw_object(w, h, "cross", "cross")
+        return rune_tile(int(rest.split(".")[0]) - 1, w, h)
+    if folder == "11":
+        if rest == "back.png":
+            return match_back(w, h)
+        return match_face(int(rest.split(".")[0]), w, h)
+    if folder == "12":
+        if rest == "buzunare.png":
+            return safe_rims(w, h)
+        mm = re.match(r"coin(Down|Up)(\d+)\.png$", rest)
+        return coin(int(mm.group(2)), w, h, mm.group(1) == "Down")
+    if folder == "13":
+        return lab_piece(e)
+    raise RuntimeError("no minigame painter for " + name)

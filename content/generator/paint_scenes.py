@@ -1,0 +1,540 @@
+"""Scene backgrounds, the pictures of what the player changes in a scene, and the
+objects lying in scenes. Every background names its place and marks its exits and
+its spots, taken from the scene file, so that a player sees where to click."""
+
+import math
+import re
+from functools import lru_cache
+
+from PIL import Image, ImageDraw, ImageFilter
+
+import canvas as cv
+import icons
+import state
+
+W, H = 1280, 768
+
+STYLE_SKY = {
+    "outdoor": ((26, 34, 74), (214, 128, 92)),
+    "garden": ((40, 62, 96), (190, 170, 120)),
+    "shore": ((40, 70, 120), (232, 170, 120)),
+    "island": ((120, 134, 140), (196, 202, 196)),
+}
+STYLE_GROUND = {
+    "outdoor": ((58, 64, 40), (26, 30, 20)),
+    "garden": ((64, 96, 52), (30, 50, 26)),
+    "shore": ((196, 170, 120), (150, 120, 80)),
+    "island": ((92, 104, 84), (50, 58, 46)),
+}
+
+
+def scene_name(n):
+    t = state.SCENES.get(n)
+    if t:
+        return t[0]
+    lv = state.LEVELS.get(n)
+    stem = re.sub(r"\.\w+$", "", lv.background if lv else "") or "Scene %d" % n
+    return re.sub(r"[_\-]+", " ", stem).title()
+
+
+def scene_style(n):
+    t = state.SCENES.get(n)
+    if t:
+        return t[1]
+    lv = state.LEVELS.get(n)
+    return "search" if lv and lv.kind == 2 else "indoor"
+
+
+# ---------------------------------------------------------------- places
+
+
+def _silhouette(img, polys, color, blur=1.2, ellipses=()):
+    m = Image.new("L", img.size, 0)
+    d = ImageDraw.Draw(m)
+    for p in polys:
+        d.polygon(p, fill=255)
+    for e in ellipses:
+        d.ellipse(e, fill=255)
+    if blur:
+        m = m.filter(ImageFilter.GaussianBlur(blur))
+    img.paste(Image.new("RGBA", img.size, color + (255,)), (0, 0), m)
+
+
+def _hills(r, y0, amp, n=7):
+    pts = [(0, H)]
+    for i in range(n + 1):
+        pts.append((i * W / n, y0 - r.random() * amp))
+    pts.append((W, H))
+    return pts
+
+
+def _tree(cx, base, hgt, r):
+    trunk = [(cx - 8, base), (cx + 8, base), (cx + 5, base - hgt * 0.5), (cx - 5, base - hgt * 0.5)]
+    crown = (cx - hgt * 0.32, base - hgt, cx + hgt * 0.32, base - hgt * 0.35)
+    return trunk, crown
+
+
+def outdoor(style, r):
+    horizon = 430 if style != "shore" else 360
+    sky_top, sky_bottom = STYLE_SKY.get(style, STYLE_SKY["outdoor"])
+    img = cv.vgradient(W, horizon + 40, sky_top, sky_bottom)
+    full = cv.new(W, H, (0, 0, 0))
+    full.paste(img, (0, 0))
+    g0, g1 = STYLE_GROUND.get(style, STYLE_GROUND["outdoor"])
+    full.paste(cv.vgradient(W, H - horizon, g0, g1), (0, horizon))
+    if style in ("outdoor", "garden"):
+        # moon and stars
+        d = ImageDraw.Draw(full)
+        for _ in range(60):
+            x, y = r.randrange(W), r.randrange(horizon - 60)
+            d.point((x, y), fill=(255, 250, 220, 255))
+        mx, my = r.randrange(120, W - 120), r.randrange(60, 160)
+        glow = cv.radial_mask(240, 240, 0.0, 1.0).point(lambda v: v // 3)
+        full.paste(Image.new("RGBA", (240, 240), (255, 240, 200, 255)), (mx - 120, my - 120), glow)
+        d.ellipse((mx - 30, my - 30, mx + 30, my + 30), fill=(250, 244, 220, 255))
+    _silhouette(full, [_hills(r, horizon - 10, 70)], cv.shade(sky_top, 0.8), 2)
+    if style == "shore":
+        sea = cv.vgradient(W, 150, (40, 90, 130), (90, 140, 160))
+        full.paste(sea, (0, horizon))
+        d = ImageDraw.Draw(full)
+        for i in range(40):
+            x, y = r.randrange(W), horizon + r.randrange(150)
+            d.line((x, y, x + r.randrange(20, 60), y), fill=(200, 226, 236, 255), width=2)
+        full.paste(cv.vgradient(W, H - horizon - 150, (214, 190, 140), (160, 130, 90)), (0, horizon + 150))
+    if style == "island":
+        fog = cv.clouds(W, H, r.random() * 1e6, 8, 0).point(lambda v: v // 2)
+        full.paste(Image.new("RGBA", (W, H), (220, 226, 222, 255)), (0, 0), fog)
+    trees = []
+    crowns = []
+    for _ in range(r.randrange(3, 7)):
+        cx = r.randrange(30, W - 30)
+        t, c = _tree(cx, horizon + r.randrange(10, 80), r.randrange(140, 300), r)
+        trees.append(t)
+        crowns.append(c)
+    _silhouette(full, trees, (30, 26, 22), 1.0, crowns)
+    return full
+
+
+def walls(style, r):
+    img = cv.new(W, H, (0, 0, 0))
+    if style in ("shed", "hut"):
+        base = (120, 86, 56) if style == "shed" else (104, 80, 60)
+        img.paste(cv.vgradient(W, 560, cv.shade(base, 1.1), cv.shade(base, 0.75)), (0, 0))
+        d = ImageDraw.Draw(img)
+        x = 0
+        while x < W:
+            wdt = r.randrange(50, 80)
+            d.line((x, 0, x, 560), fill=cv.shade(base, 0.55) + (255,), width=3)
+            for _ in range(2):
+                ky = r.randrange(40, 520)
+                d.ellipse((x + wdt // 2 - 4, ky - 6, x + wdt // 2 + 4, ky + 6), fill=cv.shade(base, 0.6) + (255,))
+            x += wdt
+    elif style == "chapel":
+        base = (132, 126, 116)
+        img.paste(cv.vgradient(W, 560, cv.shade(base, 1.1), cv.shade(base, 0.7)), (0, 0))
+        d = ImageDraw.Draw(img)
+        for row in range(0, 560, 44):
+            off = 0 if (row // 44) % 2 == 0 else 50
+            d.line((0, row, W, row), fill=(80, 76, 70, 255), width=2)
+            for x in range(-off, W, 100):
+                d.line((x, row, x, row + 44), fill=(80, 76, 70, 255), width=2)
+        # stained glass window
+        cx = r.randrange(300, 980)
+        d.rectangle((cx - 70, 110, cx + 70, 360), fill=(40, 30, 60, 255))
+        d.ellipse((cx - 70, 40, cx + 70, 180), fill=(40, 30, 60, 255))
+        for i in range(12):
+            c = cv.hsv(r.random(), 0.7, 0.9)
+            x0, y0 = cx - 60 + (i % 3) * 40, 120 + (i // 3) * 58
+            d.rectangle((x0 + 3, y0 + 3, x0 + 37, y0 + 55), fill=c + (255,))
+    else:
+        past = style == "past"
+        hue = r.random()
+        wall = cv.hsv(hue, 0.35 if not past else 0.45, 0.5 if not past else 0.72)
+        img.paste(cv.vgradient(W, 560, cv.shade(wall, 1.15), cv.shade(wall, 0.7)), (0, 0))
+        d = ImageDraw.Draw(img)
+        stripe = cv.shade(wall, 0.88) + (255,)
+        for x in range(0, W, 64):
+            d.rectangle((x, 0, x + 20, 430), fill=stripe)
+        d.rectangle((0, 430, W, 560), fill=cv.shade(wall, 0.6) + (255,))
+        d.line((0, 430, W, 430), fill=cv.BRASS_DARK + (255,), width=6)
+        for x in range(30, W, 160):
+            d.rectangle((x, 450, x + 120, 545), outline=cv.shade(wall, 0.45) + (255,), width=3)
+        # a window or a framed picture
+        wx = r.randrange(160, 1000)
+        if r.random() < 0.5:
+            d.rectangle((wx, 90, wx + 170, 330), fill=(60, 50, 40, 255))
+            d.rectangle((wx + 10, 100, wx + 160, 320), fill=(30, 40, 76, 255) if not past else (150, 190, 230, 255))
+            d.line((wx + 85, 100, wx + 85, 320), fill=(60, 50, 40, 255), width=8)
+            d.line((wx + 10, 210, wx + 160, 210), fill=(60, 50, 40, 255), width=8)
+        else:
+            d.rectangle((wx, 120, wx + 150, 280), fill=cv.BRASS + (255,))
+            d.rectangle((wx + 12, 132, wx + 138, 268), fill=cv.hsv(r.random(), 0.4, 0.5) + (255,))
+    floor = (92, 62, 40) if style not in ("chapel",) else (110, 104, 96)
+    img.paste(cv.vgradient(W, H - 560, cv.shade(floor, 1.1), cv.shade(floor, 0.6)), (0, 560))
+    d = ImageDraw.Draw(img)
+    for i in range(1, 8):
+        y = 560 + int((i / 8) ** 1.6 * 208)
+        d.line((0, y, W, y), fill=cv.shade(floor, 0.55) + (255,), width=2)
+    for x in range(-600, W + 600, 110):
+        d.line((W / 2 + (x - W / 2) * 0.55, 560, x, H), fill=cv.shade(floor, 0.6) + (255,), width=2)
+    return img
+
+
+def cave(style, r):
+    img = cv.vgradient(W, H, (40, 36, 40), (18, 16, 18))
+    d = ImageDraw.Draw(img)
+    for _ in range(70):
+        x, y = r.randrange(-60, W), r.randrange(-60, H)
+        s = r.randrange(40, 180)
+        c = cv.shade((86, 78, 74), 0.5 + r.random() * 0.6)
+        d.ellipse((x, y, x + s, y + s * 0.7), fill=c + (255,))
+    img = img.filter(ImageFilter.GaussianBlur(3))
+    d = ImageDraw.Draw(img)
+    d.polygon([(0, 620), (W, 600), (W, H), (0, H)], fill=(48, 42, 38, 255))
+    glow = cv.radial_mask(900, 600, 0.0, 1.0).point(lambda v: v // 4)
+    img.paste(Image.new("RGBA", (900, 600), (255, 190, 110, 255)), (190, 80), glow)
+    return img
+
+
+def closeup(style, r):
+    img = cv.vgradient(W, H, (70, 48, 32), (40, 26, 18))
+    d = ImageDraw.Draw(img)
+    for y in range(0, H, 9):
+        c = cv.shade((86, 58, 38), 0.8 + 0.3 * math.sin(y * 0.07 + r.random()))
+        d.line((0, y, W, y + r.randrange(-3, 4)), fill=c + (255,), width=3)
+    spot = cv.radial_mask(1100, 700, 0.2, 1.0).point(lambda v: v // 3)
+    img.paste(Image.new("RGBA", (1100, 700), (255, 226, 170, 255)), (90, 20), spot)
+    return img
+
+
+def search(style, r):
+    img = walls("indoor", r)
+    d = ImageDraw.Draw(img)
+    # shelves and clutter to search through
+    for sy in (170, 330, 490):
+        d.rectangle((40, sy, W - 40, sy + 16), fill=(90, 60, 36, 255))
+        d.rectangle((40, sy + 16, W - 40, sy + 24), fill=(50, 34, 20, 255))
+    for _ in range(90):
+        x, y = r.randrange(30, W - 60), r.randrange(80, 640)
+        s = r.randrange(18, 60)
+        c = cv.hsv(r.random(), 0.3, 0.35 + r.random() * 0.3) + (255,)
+        k = r.randrange(3)
+        if k == 0:
+            d.ellipse((x, y, x + s, y + s * 0.8), fill=c)
+        elif k == 1:
+            d.rectangle((x, y, x + s * 0.7, y + s), fill=c)
+        else:
+            d.polygon([(x, y + s), (x + s / 2, y), (x + s, y + s)], fill=c)
+    return img
+
+
+PLACES = {"outdoor": outdoor, "garden": outdoor, "shore": outdoor, "island": outdoor,
+          "shed": walls, "hut": walls, "indoor": walls, "past": walls, "chapel": walls,
+          "cave": cave, "closeup": closeup, "search": search}
+
+
+# ---------------------------------------------------------------- marks
+
+
+def _glyph_gear(d, cx, cy, rad, color):
+    pts = []
+    for i in range(16):
+        a = i * math.pi / 8
+        rr = rad if i % 2 == 0 else rad * 0.72
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d.polygon(pts, fill=color)
+    d.ellipse((cx - rad * 0.3, cy - rad * 0.3, cx + rad * 0.3, cy + rad * 0.3), fill=(40, 30, 20, 255))
+
+
+def _eye(d, cx, cy, s, color):
+    d.ellipse((cx - s, cy - s * 0.55, cx + s, cy + s * 0.55), outline=color, width=max(2, int(s / 5)))
+    d.ellipse((cx - s * 0.35, cy - s * 0.35, cx + s * 0.35, cy + s * 0.35), fill=color)
+
+
+def _dashed_rect(d, box, color, width=3, dash=14):
+    x0, y0, x1, y1 = box
+    for x in range(int(x0), int(x1), dash * 2):
+        d.line((x, y0, min(x + dash, x1), y0), fill=color, width=width)
+        d.line((x, y1, min(x + dash, x1), y1), fill=color, width=width)
+    for y in range(int(y0), int(y1), dash * 2):
+        d.line((x0, y, x0, min(y + dash, y1)), fill=color, width=width)
+        d.line((x1, y, x1, min(y + dash, y1)), fill=color, width=width)
+
+
+def mark_hotspots(img, lv):
+    layer = cv.new(W, H)
+    d = ImageDraw.Draw(layer)
+    for hs in lv.hotspots:
+        x0, y0, x1, y1 = hs.x, hs.y, hs.x + max(1, hs.w), hs.y + max(1, hs.h)
+        small = min(hs.w, hs.h)
+        if hs.kind == 2:
+            d.rounded_rectangle((x0, y0, x1, y1), radius=max(2, min(30, small // 4)), fill=(8, 6, 14, 120),
+                                outline=(255, 236, 190, 210), width=3)
+            size = max(12, min(60, small * 0.3))
+            cx, cy = (x0 + x1) / 2, (y0 + y1) / 2 - (size * 0.4 if hs.h > 90 else 0)
+            if hs.nav in (0, 1, 2, 3):
+                d.polygon(cv.arrow_points(hs.nav, cx, cy, size), fill=(255, 230, 160, 235), outline=(60, 40, 20, 255))
+            else:
+                d.ellipse((cx - size * 0.6, cy - size * 0.6, cx + size * 0.6, cy + size * 0.6),
+                          fill=(255, 230, 160, 235), outline=(60, 40, 20, 255), width=3)
+            if hs.move_to >= 0 and hs.h > 60 and hs.w > 70:
+                label = scene_name(hs.move_to)
+                f = cv.fit_font(label, hs.w - 10, 22, "bold", 10)
+                cv.text(layer, (cx, min(y1 - 14, cy + size + 18)), label, f, (255, 244, 214, 255), stroke=2,
+                        stroke_fill=(30, 20, 10, 255), shadow=False)
+        elif hs.kind == 3:
+            d.rounded_rectangle((x0, y0, x1, y1), radius=max(2, min(20, small // 5)), outline=(240, 196, 80, 230),
+                                width=4, fill=(60, 40, 0, 60))
+            d.rounded_rectangle((x0 + 6, y0 + 6, x1 - 6, y1 - 6), radius=max(2, min(14, small // 6)),
+                                outline=(120, 80, 20, 200), width=2)
+            rad = max(8, min(28, small * 0.25))
+            _glyph_gear(d, (x0 + x1) / 2, (y0 + y1) / 2, rad, (240, 196, 80, 240))
+        elif hs.kind == 1:
+            _dashed_rect(d, (x0, y0, x1, y1), (255, 250, 220, 170), 2, 10)
+            s = max(6, min(14, small * 0.15))
+            _eye(d, x1 - s - 6, y0 + s + 6, s, (255, 250, 220, 220))
+    img.alpha_composite(layer)
+
+
+def title(img, name, number):
+    f = cv.fit_font(name, 760, 46, "heavy", 20)
+    tw, th = cv.text_size(name, f)
+    bw = tw + 90
+    band = cv.panel(bw, 64, fill=(30, 24, 30), border=cv.BRASS, radius=26, width=3, alpha=215, inner=False)
+    img.alpha_composite(band, (W // 2 - bw // 2, 12))
+    cv.text(img, (W // 2, 44), name, f, (250, 232, 190, 255))
+    small = cv.font(14, "regular")
+    cv.text(img, (W // 2 + bw // 2 - 26, 44), str(number), small, (200, 170, 110, 255), shadow=False)
+
+
+@lru_cache(maxsize=8)
+def background(n, with_marks=True):
+    lv = state.LEVELS[n]
+    style = scene_style(n)
+    r = cv.rng("scene%d" % n)
+    img = PLACES.get(style, walls)(style, r)
+    img = cv.tint_noise(img, cv.seed_of("paint%d" % n), 0.10, 18)
+    img = cv.vignette(img, 0.5)
+    if with_marks:
+        mark_hotspots(img, lv)
+        title(img, scene_name(n), n)
+    return img
+
+
+def paint_background(n):
+    return background(n)
+
+
+# ---------------------------------------------------------------- objects
+
+
+def item_size(item, quest):
+    if item.w > 0 and item.h > 0:
+        return item.w, item.h
+    r = cv.rng(item.name + item.file)
+    if quest:
+        return 84, 96
+    s = r.randrange(62, 86)
+    return s, s + 14
+
+
+def paint_item(name, file, w, h):
+    return icons.draw_object(w, h, name, file, caption=name or None)
+
+
+# ---------------------------------------------------------------- overlays
+
+
+OPENINGS = ("gateopen", "entranceopen", "open_door", "secretdoor", "fireplace_open", "cave_entranceopen",
+            "opengate", "opening", "trapa", "kitchenlift", "panel_open", "canal_deschis", "gratii", "fence",
+            "open_clock", "open_altar", "cutie_sabie", "capac_cutie", "sertar", "open_box", "diningLocker",
+            "taietura", "hole", "cut_glass")
+
+
+def overlay_label(e):
+    return re.sub(r",? drawn at.*$|, whole screen$", "", e.what)
+
+
+def _opening(w, h, label, seed):
+    pen = cv.Pen(w, h, ss=2)
+    pen.rect(0, 0, 100, 100, fill=(92, 66, 40, 255), r=6)
+    pen.rect(8, 8, 92, 96, fill=(10, 8, 14, 255), r=5)
+    img = pen.done()
+    glow = cv.radial_mask(w, h, 0.0, 1.0).point(lambda v: v // 3)
+    inner = Image.new("RGBA", (w, h), (255, 214, 140, 255))
+    img = Image.composite(inner, img, glow.point(lambda v: v if v > 0 else 0)).convert("RGBA")
+    img.putalpha(pen.done().getchannel("A"))
+    return img
+
+
+def _caption(img, label):
+    w, h = img.size
+    if w < 50 or h < 30:
+        return img
+    f = cv.fit_font(label, w - 8, 16, "bold", 9)
+    d = ImageDraw.Draw(img)
+    d.text((w // 2, h - 11), label, font=f, fill=(255, 246, 220, 255), anchor="mm", stroke_width=2,
+           stroke_fill=(20, 14, 10, 255))
+    return img
+
+
+def _full_scene_variant(e, scene, kind):
+    if scene not in state.LEVELS:
+        img = cv.vgradient(W, H, (20, 20, 30), (5, 5, 10))
+    else:
+        img = background(scene).copy()
+    if kind == "night":
+        dark = cv.new(W, H, (4, 6, 20))
+        img = Image.blend(img, dark, 0.62)
+        f = cv.font(30, "bold")
+        cv.text(img, (W // 2, 96), "The house has no power", f, (200, 210, 255, 255))
+    elif kind == "blast":
+        d = ImageDraw.Draw(img)
+        r = cv.rng("blast")
+        d.ellipse((660, 250, 980, 560), fill=(8, 6, 6, 255))
+        for _ in range(60):
+            x, y, s = r.randrange(500, 1100), r.randrange(520, 740), r.randrange(10, 40)
+            d.ellipse((x, y, x + s, y + s * 0.7), fill=cv.shade((110, 100, 90), 0.5 + r.random() * 0.5) + (255,))
+        cv.text(img, (820, 405), "the wall is open", cv.font(26, "bold"), (255, 220, 170, 255))
+    elif kind == "clean":
+        bright = cv.new(W, H, (235, 240, 250))
+        img = Image.blend(img, bright, 0.25)
+        cv.text(img, (W // 2, 120), "Through the clean lens", cv.font(30, "bold"), (40, 30, 20, 255))
+    return img.convert("RGBA")
+
+
+def paint_overlay(e):
+    stem = e.name.rsplit("/", 1)[-1]
+    low = stem.lower()
+    label = overlay_label(e)
+    scene = int(e.section.split()[1]) if e.section.startswith("scene ") else -1
+    if low == "main_hall2_night.jpg":
+        return _full_scene_variant(e, 6, "night")
+    if low == "afterexplosion.jpg":
+        return _full_scene_variant(e, 57, "blast")
+    if low == "spyglassclean.jpg":
+        return _full_scene_variant(e, 61, "clean")
+    if low == "lamplight.png":
+        g = cv.radial_mask(W, H, 0.0, 1.0).point(lambda v: int(v * 0.45))
+        img = Image.new("RGBA", (W, H), (255, 206, 120, 0))
+        img.putalpha(g)
+        return img
+    if low == "spiderwebs.png":
+        img = cv.new(W, H)
+        d = ImageDraw.Draw(img)
+        for cx, cy in ((0, 0), (W, 0), (0, H - 180), (W, H - 200)):
+            for a in range(0, 360, 15):
+                r = math.radians(a)
+                d.line((cx, cy, cx + 420 * math.cos(r), cy + 420 * math.sin(r)), fill=(230, 230, 236, 120), width=2)
+            for rr in range(40, 420, 45):
+                d.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), outline=(230, 230, 236, 100), width=2)
+        return img
+    if low == "numbers.jpg":
+        frames = []
+        for i in range(10):
+            im = cv.vgradient(e.w, e.h, (236, 226, 200), (190, 176, 140))
+            cv.text(im, (e.w // 2, e.h // 2), str(i), cv.font(96, "heavy"), (40, 28, 20, 255))
+            frames.append(im)
+        return frames
+    if low.startswith("lock_266_69"):
+        img = cv.panel(e.w, e.h, fill=(84, 70, 50), border=cv.BRASS, radius=30, width=6)
+        d = ImageDraw.Draw(img)
+        for x in (389, 517, 655, 781):
+            d.rectangle((x - 266 - 6, 280 - 69 - 6, x - 266 + 130 + 6, 280 - 69 + 145 + 6), fill=(40, 30, 20, 255))
+            d.rectangle((x - 266, 280 - 69, x - 266 + 130, 280 - 69 + 145), fill=(0, 0, 0, 0))
+        cv.text(img, (e.w // 2, 60), "Turn the four dials", cv.font(30, "bold"), (250, 230, 180, 255))
+        return img
+    if low.startswith("switch_"):
+        frames = []
+        for k in range(2):
+            pen = cv.Pen(e.w, e.h)
+            pen.ellipse(8, 8, 92, 92, fill=(70, 70, 76, 255), outline=(30, 30, 30, 255), width=3)
+            ang = -40 if k == 0 else 40
+            r = math.radians(ang - 90)
+            pen.line([(50, 50), (50 + 38 * math.cos(r), 50 + 38 * math.sin(r))], (230, 200, 90, 255), 10)
+            pen.ellipse(40, 40, 60, 60, fill=(200, 60, 50, 255))
+            frames.append(pen.done())
+        return frames
+    opaque = low.endswith(".jpg")
+    if any(k.lower() in low for k in OPENINGS):
+        img = _opening(e.w, e.h, label, e.name)
+    else:
+        img = icons.draw_object(e.w, e.h, label, stem, caption=None)
+    if opaque:
+        base = cv.panel(e.w, e.h, fill=(74, 58, 44), border=(120, 96, 60), radius=8, width=3, inner=False)
+        base.alpha_composite(img)
+        img = base
+    return _caption(img, label)
+
+
+def paint_spark(e, glow):
+    i = int(re.search(r"(\d)\.png$", e.name).group(1))
+    w, h = e.w, e.h
+    if glow:
+        m = cv.radial_mask(w, h, 0.0, 1.0).point(lambda v: int(v * 0.8))
+        img = Image.new("RGBA", (w, h), (120, 200, 255, 0))
+        img.putalpha(m)
+        return img
+    r = cv.rng("spark%d" % i)
+    img = cv.new(w, h)
+    d = ImageDraw.Draw(img)
+    x, y = w * 0.1, h * 0.5
+    pts = [(x, y)]
+    while x < w * 0.9:
+        x += r.randrange(8, 18)
+        y = min(h - 4, max(4, y + r.randrange(-18, 19)))
+        pts.append((x, y))
+    d.line(pts, fill=(200, 236, 255, 255), width=4, joint="curve")
+    d.line(pts, fill=(255, 255, 255, 255), width=2)
+    return img.filter(ImageFilter.GaussianBlur(0.6))
+
+
+# ---------------------------------------------------------------- hint and map thumbnails
+
+
+def paint_hint(n, w, h):
+    if n in state.LEVELS:
+        bg = background(n)
+    else:
+        bg = cv.vgradient(W, H, (40, 40, 60), (10, 10, 20))
+        cv.text(bg, (W // 2, H // 2), scene_name(n), cv.font(80, "heavy"), (240, 220, 180, 255))
+    # the place, framed in an oval that the smoke of the hint hides at the rim
+    scale = max(w / W, h / H)
+    thumb = bg.resize((int(W * scale), int(H * scale)), Image.LANCZOS)
+    thumb = thumb.crop(((thumb.width - w) // 2, (thumb.height - h) // 2, (thumb.width - w) // 2 + w,
+                        (thumb.height - h) // 2 + h))
+    mask = Image.new("L", (w * 2, h * 2), 0)
+    ImageDraw.Draw(mask).ellipse((8, 8, w * 2 - 8, h * 2 - 8), fill=255)
+    mask = mask.resize((w, h), Image.LANCZOS).filter(ImageFilter.GaussianBlur(3))
+    frame = Image.new("L", (w * 2, h * 2), 0)
+    ImageDraw.Draw(frame).ellipse((8, 8, w * 2 - 8, h * 2 - 8), outline=255, width=14)
+    frame = frame.resize((w, h), Image.LANCZOS)
+    out = cv.new(w, h)
+    out.paste(thumb, (0, 0), mask)
+    out.paste(Image.new("RGBA", (w, h), cv.BRASS + (255,)), (0, 0), frame)
+    label = "Go to: " + scene_name(n)
+    f = cv.fit_font(label, w - 160, 28, "heavy", 14)
+    cv.text(out, (w // 2, h - 40), label, f, (255, 240, 200, 255), stroke=3, stroke_fill=(30, 20, 10, 255))
+    return out
+
+
+def paint_thumbs(e):
+    frames = []
+    for n in (56, 51, 41, 30, 3, 15, 0):
+        s = e.w
+        if n in state.LEVELS:
+            bg = background(n)
+            t = bg.resize((int(W * s / H), s), Image.LANCZOS)
+            t = t.crop(((t.width - s) // 2, 0, (t.width - s) // 2 + s, s))
+        else:
+            t = cv.vgradient(s, s, (60, 60, 80), (20, 20, 30))
+        m = Image.new("L", (s * 2, s * 2), 0)
+        ImageDraw.Draw(m).ellipse((4, 4, s * 2 - 4, s * 2 - 4), fill=255)
+        m = m.resize((s, s), Image.LANCZOS)
+        out = cv.new(s, s)
+        out.paste(t, (0, 0), m)
+        ring = Image.new("L", (s * 2, s * 2), 0)
+        ImageDraw.Draw(ring).ellipse((4, 4, s * 2 - 4, s * 2 - 4), outline=255, width=10)
+        out.paste(Image.new("RGBA", (s, s), cv.BRASS + (255,)), (0, 0), ring.resize((s, s), Image.LANCZOS))
+        frames.append(out)
+    return frames
