@@ -39,6 +39,8 @@ def read_pictures(path):
             m = re.fullmatch(r"(\d+)x(\d+)", cols[1])
             if not m or not cols[2].isdigit():
                 raise ValueError(f"{path}:{no}: bad size or cell count")
+            if not re.search(r"\.(png|jpg|bmp|otf)$", cols[0]):
+                raise ValueError(f"{path}:{no}: {cols[0]} has no picture or font extension")
             entries.append(Entry(cols[0], int(m.group(1)), int(m.group(2)), int(cols[2]),
                                  cols[3] if len(cols) > 3 else "", section))
     seen = {}
@@ -123,6 +125,8 @@ class Level:
     quest: list = field(default_factory=list)
     markers: list = field(default_factory=list)  # (x, y, scene) of hidden-object scene markers
     pois: list = field(default_factory=list)
+    title: str = ""   # from a leading comment "Scene N: Title. What the place shows..."
+    about: str = ""
 
 
 def _fields(entry):
@@ -137,6 +141,10 @@ def read_level(path):
     number = int(re.search(r"level(\d+)\.xml$", path).group(1))
     root = ET.parse(path).getroot()
     lv = Level(number, path)
+    with open(path, encoding="utf-8", errors="replace") as f:
+        m = re.search(r"<!--\s*Scene\s+\d+\s*:\s*([^.]+)\.(.*?)-->", f.read(), re.S)
+    if m:
+        lv.title, lv.about = m.group(1).strip(), " ".join(m.group(2).split())
     for e in root:
         if not isinstance(e.tag, str):
             continue

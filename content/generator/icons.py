@@ -759,9 +759,273 @@ def tooth_gem(p, c):
     gem(p, c)
 
 
+def tube(p, c):
+    p.rect(8, 38, 92, 62, fill=_c(c), r=8)
+    p.rect(74, 32, 94, 68, fill=_c(shade(c, 0.7)), r=4)
+    p.ellipse(86, 38, 96, 62, fill=(200, 230, 250, A))
+
+
+def binoculars(p, c):
+    for x in (10, 54):
+        p.rect(x, 30, x + 36, 90, fill=_c(c), r=10)
+        p.ellipse(x + 4, 74, x + 32, 94, fill=(160, 200, 230, A))
+    p.rect(40, 40, 60, 56, fill=_c(shade(c, 0.7)))
+
+
+def bag(p, c):
+    p.poly([(20, 30), (80, 30), (90, 94), (10, 94)], fill=_c(c))
+    p.poly([(30, 30), (40, 10), (60, 10), (70, 30)], fill=_c(shade(c, 0.8)))
+    p.line([(30, 30), (70, 30)], _c(shade(c, 0.5)), 3)
+
+
+def aid_kit(p, c):
+    p.rect(8, 24, 92, 90, fill=(236, 236, 230, A), r=8)
+    p.rect(40, 12, 60, 26, fill=(200, 200, 196, A), r=3)
+    p.rect(42, 36, 58, 80, fill=(200, 30, 40, A))
+    p.rect(28, 50, 72, 66, fill=(200, 30, 40, A))
+
+
+def photo_frame(p, c):
+    p.rect(10, 10, 90, 90, fill=_c(c), r=4)
+    p.rect(22, 22, 78, 78, fill=(200, 220, 236, A))
+    p.ellipse(38, 30, 62, 54, fill=(230, 190, 160, A))
+    p.rect(34, 54, 66, 78, fill=(90, 90, 140, A))
+
+
+def bone(p, c):
+    p.rect(24, 42, 76, 58, fill=(240, 234, 216, A))
+    for x, y in ((10, 32), (10, 52), (74, 32), (74, 52)):
+        p.ellipse(x, y, x + 18, y + 18, fill=(240, 234, 216, A))
+
+
+def crab(p, c):
+    p.ellipse(22, 40, 78, 80, fill=_c(c))
+    for s in (-1, 1):
+        for k in range(3):
+            p.line([(50 + s * 24, 60 + k * 8), (50 + s * 44, 70 + k * 10)], _c(c), 4)
+        p.ellipse(50 + s * 30 - 10, 14, 50 + s * 30 + 10, 36, fill=_c(c))
+    p.ellipse(40, 44, 46, 50, fill=(20, 20, 20, A))
+    p.ellipse(54, 44, 60, 50, fill=(20, 20, 20, A))
+
+
+def bug(p, c):
+    p.ellipse(20, 24, 80, 90, fill=_c(c))
+    p.line([(50, 26), (50, 90)], (20, 20, 20, A), 3)
+    p.ellipse(36, 10, 64, 34, fill=(30, 30, 30, A))
+    for x, y in ((34, 50), (62, 46), (38, 72), (64, 70)):
+        p.ellipse(x - 6, y - 6, x + 6, y + 6, fill=(20, 20, 20, A))
+
+
+def starfish(p, c):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        r = 46 if i % 2 == 0 else 18
+        pts.append((50 + r * math.cos(a), 52 + r * math.sin(a)))
+    p.poly(pts, fill=_c(c))
+
+
+def plant(p, c):
+    p.poly([(30, 62), (70, 62), (64, 96), (36, 96)], fill=(170, 90, 50, A))
+    for a in (-60, -30, 0, 30, 60):
+        r = math.radians(a - 90)
+        p.ellipse(50 + 30 * math.cos(r) - 10, 40 + 30 * math.sin(r) - 14, 50 + 30 * math.cos(r) + 10,
+                  40 + 30 * math.sin(r) + 14, fill=_c(c))
+    p.line([(50, 62), (50, 30)], _c(shade(c, 0.7)), 4)
+
+
+def food_round(p, c):
+    p.ellipse(10, 16, 90, 92, fill=_c(c))
+    p.ellipse(24, 26, 44, 40, fill=_c(shade(c, 1.35)))
+    p.line([(50, 18), (54, 6)], (80, 110, 40, A), 4)
+
+
+def bread(p, c):
+    p.ellipse(6, 30, 94, 86, fill=(200, 140, 70, A))
+    for x in (30, 50, 70):
+        p.line([(x - 6, 40), (x + 6, 60)], (150, 96, 46, A), 3)
+
+
+def fan(p, c):
+    p.pieslice(6, 10, 94, 98, 200, 340, _c(c))
+    for a in range(200, 341, 20):
+        r = math.radians(a)
+        p.line([(50, 54), (50 + 44 * math.cos(r), 54 + 44 * math.sin(r))], _c(shade(c, 0.6)), 2)
+    p.ellipse(44, 48, 56, 60, fill=(90, 60, 30, A))
+
+
+def net(p, c):
+    p.ellipse(8, 8, 92, 92, fill=_c(shade(c, 0.4)))
+    for k in range(14, 90, 12):
+        p.line([(k, 10), (k, 90)], _c(c), 2)
+        p.line([(10, k), (90, k)], _c(c), 2)
+
+
+def doll(p, c):
+    p.ellipse(34, 6, 66, 38, fill=(240, 210, 180, A))
+    p.poly([(30, 40), (70, 40), (84, 94), (16, 94)], fill=_c(c))
+    p.ellipse(40, 18, 46, 24, fill=(30, 30, 30, A))
+    p.ellipse(54, 18, 60, 24, fill=(30, 30, 30, A))
+
+
+def teddy(p, c):
+    p.ellipse(22, 40, 78, 96, fill=(170, 120, 70, A))
+    p.ellipse(28, 8, 72, 50, fill=(170, 120, 70, A))
+    p.ellipse(24, 4, 40, 20, fill=(150, 100, 56, A))
+    p.ellipse(60, 4, 76, 20, fill=(150, 100, 56, A))
+    p.ellipse(42, 28, 58, 42, fill=(220, 190, 150, A))
+
+
+def kite(p, c):
+    p.poly([(50, 4), (86, 40), (50, 80), (14, 40)], fill=_c(c))
+    p.line([(50, 80), (40, 90), (56, 98)], _c(shade(c, 0.6)), 2)
+
+
+def top(p, c):
+    p.poly([(14, 40), (86, 40), (50, 96)], fill=_c(c))
+    p.ellipse(14, 28, 86, 52, fill=_c(shade(c, 1.3)))
+    p.rect(46, 6, 54, 32, fill=(90, 60, 30, A))
+
+
+def puzzle_piece(p, c):
+    p.rect(16, 26, 78, 88, fill=_c(c), r=4)
+    p.ellipse(36, 8, 58, 30, fill=_c(c))
+    p.ellipse(72, 46, 94, 68, fill=_c(c))
+
+
+def magnifier(p, c):
+    p.line([(60, 60), (92, 92)], (110, 70, 40, A), 12)
+    p.ellipse(8, 8, 68, 68, fill=_c(c))
+    p.ellipse(16, 16, 60, 60, fill=(190, 220, 240, A))
+
+
+def wrench(p, c):
+    p.line([(20, 80), (70, 30)], _c(c), 12)
+    p.pieslice(56, 6, 96, 46, 0, 360, _c(c))
+    p.poly([(76, 2), (98, 24), (78, 30), (70, 22)], fill=(0, 0, 0, 0))
+
+
+def screwdriver(p, c):
+    p.line([(14, 86), (40, 60)], (200, 60, 40, A), 14)
+    p.line([(40, 60), (88, 12)], (190, 196, 204, A), 5)
+
+
+def rake(p, c):
+    p.line([(50, 96), (50, 22)], (140, 96, 50, A), 6)
+    p.rect(14, 16, 86, 24, fill=_c(c))
+    for x in range(16, 88, 10):
+        p.line([(x, 24), (x, 36)], _c(c), 3)
+
+
+def oar(p, c):
+    p.line([(14, 86), (64, 36)], (170, 124, 70, A), 7)
+    p.poly([(58, 30), (84, 6), (96, 18), (70, 42)], fill=(170, 124, 70, A))
+
+
+def pan(p, c):
+    p.ellipse(6, 26, 66, 86, fill=(50, 50, 56, A))
+    p.ellipse(14, 34, 58, 78, fill=(80, 80, 86, A))
+    p.line([(62, 50), (96, 36)], (40, 30, 24, A), 8)
+
+
+def jar(p, c):
+    p.rect(22, 24, 78, 94, fill=(200, 226, 226, A), r=10)
+    p.rect(26, 44, 74, 90, fill=_c(c), r=8)
+    p.rect(18, 10, 82, 26, fill=(170, 130, 70, A), r=4)
+
+
+def chain(p, c):
+    for k in range(5):
+        x = 8 + k * 17
+        p.ellipse(x, 36 + (k % 2) * 6, x + 26, 60 + (k % 2) * 6, outline=_c(c), width=5)
+
+
+def cap(p, c):
+    p.pieslice(14, 20, 86, 92, 180, 360, _c(c))
+    p.rect(14, 54, 96, 64, fill=_c(shade(c, 0.7)), r=4)
+
+
+def electronics(p, c):
+    p.rect(8, 22, 92, 86, fill=_c(c), r=8)
+    p.ellipse(18, 36, 50, 68, fill=(40, 40, 44, A))
+    p.rect(58, 36, 84, 48, fill=(200, 220, 210, A))
+    p.rect(58, 56, 84, 66, fill=(40, 40, 44, A))
+
+
+def pin(p, c):
+    p.line([(14, 88), (82, 16)], (190, 196, 204, A), 4)
+    p.ellipse(74, 6, 94, 26, fill=_c(c))
+
+
+def fish_hook(p, c):
+    p.line([(50, 6), (50, 70)], _c(c), 5)
+    p.arc(24, 46, 60, 90, 0, 180, _c(c), 5)
+
+
+def sextant(p, c):
+    p.pieslice(6, 10, 94, 98, 200, 340, _c(c))
+    p.pieslice(20, 26, 80, 86, 200, 340, (0, 0, 0, 0))
+    p.line([(50, 54), (80, 20)], _c(shade(c, 0.6)), 4)
+
+
+def scales(p, c):
+    p.line([(50, 10), (50, 90)], _c(c), 5)
+    p.line([(14, 24), (86, 24)], _c(c), 5)
+    for x in (14, 86):
+        p.pieslice(x - 16, 34, x + 16, 66, 0, 180, _c(c))
+    p.rect(30, 86, 70, 94, fill=_c(c))
+
+
+def stool(p, c):
+    p.ellipse(14, 14, 86, 36, fill=_c(c))
+    for x0, x1 in ((24, 14), (50, 50), (76, 86)):
+        p.line([(x0, 30), (x1, 94)], _c(shade(c, 0.7)), 6)
+
+
+def birdhouse(p, c):
+    p.poly([(10, 40), (50, 8), (90, 40)], fill=(150, 60, 40, A))
+    p.rect(20, 38, 80, 92, fill=_c(c))
+    p.ellipse(40, 50, 60, 70, fill=(30, 20, 16, A))
+
+
 # Keyword -> drawing. The first keyword found in the object's name (or file name)
 # decides; longer and more specific words come first.
 SHAPES = [
+    ("magnifying", magnifier), ("first aid", aid_kit), ("aid kit", aid_kit), ("sewing kit", aid_kit),
+    ("spyglass", tube), ("telescope", tube), ("flashlight", tube), ("flare gun", tube), ("binoculars", binoculars),
+    ("goggles", glasses), ("mask", glasses), ("bag", bag), ("pouch", bag), ("packet", bag), ("sack", bag),
+    ("photo", photo_frame), ("frame", photo_frame), ("bone", bone), ("femur", bone), ("jawbone", bone),
+    ("crab", crab), ("lobster", crab), ("ladybird", bug), ("scarab", bug), ("beetle", bug),
+    ("starfish", starfish), ("sea urchin", starfish), ("fern", plant), ("orchid", plant), ("tulip", rose),
+    ("bonsai", plant), ("cactus", plant), ("seaweed", plant), ("seedling", plant), ("plant", plant),
+    ("cannonball", ball), ("marbles", ball), ("pearl", ball), ("coconut", food_round), ("onion", food_round),
+    ("tomato", food_round), ("pumpkin", food_round), ("lemon", food_round), ("garlic", food_round),
+    ("pine cone", food_round), ("cheese", food_round), ("corn", carrot), ("bread", bread), ("sandwich", bread),
+    ("sausages", bread), ("hand fan", fan), ("silk fan", fan), ("fan", fan), ("fishing net", net), ("net", net),
+    ("sieve", net), ("grater", net), ("doll", doll), ("gnome", doll), ("soldier", doll), ("statuette", doll),
+    ("teddy", teddy), ("rocking horse", teddy), ("kite", kite), ("spinning top", top), ("yo-yo", disk), ("yo", disk),
+    ("puzzle", puzzle_piece), ("building blocks", dice), ("blocks", dice), ("spanner", wrench), ("wrench", wrench),
+    ("screwdriver", screwdriver), ("rake", rake), ("paddle", oar), ("oar", oar), ("boat hook", fish_hook),
+    ("harpoon", blade), ("spearhead", blade), ("arrowhead", blade), ("dagger", blade), ("frying pan", pan),
+    ("cooking pot", pan), ("pan", pan), ("jar", jar), ("ink pot", jar), ("honey", jar), ("urn", vase), ("jug", vase),
+    ("canteen", jerrycan), ("thermos", bottle), ("tin", jar), ("can", jar), ("coffee pot", teapot),
+    ("watering can", teapot), ("sugar bowl", cup), ("teacup", cup), ("saucer", coin), ("goblet", trophy),
+    ("chalice", trophy), ("censer", lantern), ("incense", lantern), ("salt", bottle), ("pepper", bottle),
+    ("sprayer", bottle), ("thermometer", bottle), ("spark plug", bottle), ("chain", chain), ("rosary", chain),
+    ("necklace", chain), ("bracelet", ring), ("earrings", ring), ("ring", ring), ("amulet", medallion),
+    ("locket", medallion), ("brooch", medallion), ("twine", rope), ("ribbon", rope), ("spring", lambda p, c: coil(p, c, 4)),
+    ("cables", lambda p, c: coil(p, c, 5)), ("pruning", scissors), ("shears", scissors), ("plumb", bell),
+    ("pulley", wheel), ("porthole", wheel), ("life ring", ring), ("buoy", ball), ("float", bottle),
+    ("sextant", sextant), ("scales", scales), ("stool", stool), ("birdhouse", birdhouse), ("bellows", fan),
+    ("camera", electronics), ("radio", electronics), ("cassette", electronics), ("tablet", book), ("battery", electronics),
+    ("harmonica", electronics), ("tape measure", disk), ("mousetrap", box), ("trap", box), ("knot board", planks),
+    ("driftwood", planks), ("blanket", cloth), ("apron", cloth), ("sock", boot), ("slipper", boot), ("nightcap", hat),
+    ("sailor cap", cap), ("baseball cap", cap), ("cap", cap), ("helmet", cap), ("diary", book), ("notebook", book),
+    ("notes", paper), ("paperback", book), ("keychain", key), ("padlock", padlock), ("whistle", tube),
+    ("hatpin", pin), ("needle", pin), ("nail", pin), ("bolt", pin), ("whisk", spoon), ("ladle", spoon),
+    ("rolling pin", tube), ("lipstick", capsule), ("thimble", cup), ("fossil", shell), ("sea glass", gem),
+    ("rat", cat), ("bat", bird), ("soil", bag), ("label", card), ("wax", jar), ("paint", jar), ("oil", teapot),
+    ("tobacco", bag), ("mitt", glove), ("purse", bag), ("scarf", cloth), ("ball", ball),
     ("pianokey", piano_key), ("piano key", piano_key), ("key1", piano_key), ("key2", piano_key),
     ("key3", piano_key), ("key4", piano_key),
     ("gearwheel", gear), ("gear", gear), ("cog", gear), ("metallicwheel", wheel), ("wheel", wheel),
@@ -808,6 +1072,12 @@ SHAPES = [
     ("frog", frog), ("snail", snail), ("spider", spider), ("pipe", pipe), ("card", card),
     ("flag", flag), ("box", box), ("chest", box), ("rock", stone), ("stone", stone), ("pebble", stone),
 ]
+
+# Short, general words go last so that more specific names win.
+_GENERAL = {"ring", "ball", "cap", "can", "tin", "net", "fan", "pan", "oil", "bag", "trap", "frame", "jar", "chain",
+            "plant", "float", "label", "paint", "wax", "rat", "bat", "yo", "salt", "pepper", "notes", "spring"}
+SHAPES = [x for x in SHAPES if x[0] not in _GENERAL] + [x for x in SHAPES if x[0] in _GENERAL]
+SHAPES += [("boots", boot), ("bow tie", butterfly), ("cobweb", net), ("comb", fork), ("matchbox", matches)]
 
 COLOR_WORDS = {
     "gold": (222, 182, 60), "rusty": (150, 84, 46), "blue": (70, 110, 220), "pink": (236, 110, 180),
@@ -873,13 +1143,16 @@ def draw_object(w, h, name, file_name="", caption=None, rim=True):
     """An object picture of w x h: the shape fills the box (less a caption strip
     when one is asked for), opaque inside, with soft edges."""
     cap_h = 0
+    if caption and w < 44:
+        caption = None
     if caption:
         cap_h = max(12, min(18, h // 5))
     box_h = h - cap_h
-    side = min(w, box_h) - 6
-    bx = (w - side) // 2
-    by = (box_h - side) // 2 + 1
-    pen = Pen(w, h, ss=4, box=(bx, by, side, side))
+    bw = max(4, min(w, 2 * box_h) - 4)
+    bh = max(4, min(box_h, 2 * w) - 4)
+    bx = (w - bw) // 2
+    by = (box_h - bh) // 2 + 1
+    pen = Pen(w, h, ss=4, box=(bx, by, bw, bh))
     shape, kw = pick_shape(name, file_name)
     color = pick_color(name + file_name, name, file_name)
     if shape:

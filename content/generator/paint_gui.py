@@ -93,7 +93,7 @@ def smoke(w, h):
 
 def board(w, h, fill=WOOD, border=cv.BRASS, radius=18):
     img = cv.panel(w, h, fill=fill, border=border, radius=radius, width=4)
-    return cv.tint_noise(img, cv.seed_of("board%d%d" % (w, h)), 0.12, 10)
+    return cv.tint_noise(img, cv.seed_of("board%d%d" % (w, h)), 0.05, 8)
 
 
 def hud(w, h):

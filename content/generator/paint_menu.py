@@ -96,7 +96,7 @@ def title_text(img, xy, s, size):
 def plank(w, h, word, state, label_y=None):
     fill = {"normal": (92, 62, 40), "over": (130, 92, 52), "pressed": (64, 42, 28)}[state]
     img = cv.panel(w, h, fill=fill, border=cv.BRASS if state != "over" else (255, 214, 120), radius=16, width=4)
-    img = cv.tint_noise(img, cv.seed_of("plank" + word), 0.10, 12)
+    img = cv.tint_noise(img, cv.seed_of("plank" + word), 0.05, 8)
     d = ImageDraw.Draw(img)
     y = label_y if label_y else h / 2
     dy = 2 if state == "pressed" else 0

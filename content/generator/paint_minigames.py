@@ -426,8 +426,8 @@ def codex_bg():
     d.rectangle((446, 566, 656, 596), fill=(60, 44, 30, 255), outline=cv.BRASS + (255,), width=2)
     for col in range(14):
         x = 454 + 14.4 * col + 7.2
-        d.line((x, 590, x, 596), fill=(240, 220, 160, 255), width=1)
-        d.text((x, 606), str(col), font=cv.font(10, "bold"), fill=(240, 220, 160, 255), anchor="mm")
+        d.line((x, 567, x, 573), fill=(240, 220, 160, 255), width=1)
+        d.text((x, 585), str(col), font=cv.font(10, "bold"), fill=(240, 220, 160, 255), anchor="mm")
     d.rounded_rectangle((755, 535, 1010, 622), radius=10, fill=(30, 22, 18, 180), outline=(120, 100, 70, 255), width=2)
     d.text((764, 528), "decoded", font=cv.font(13, "bold"), fill=(220, 200, 150, 255), anchor="lm")
     return img
@@ -663,7 +663,7 @@ def rune_tile(i, w, h):
     name, col = SEASONS[season]
     img = cv.new(w, h)
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle((1, 1, w - 2, h - 2), radius=8, fill=cv.shade(col, 0.7) + (255,), outline=cv.shade(col, 0.4) + (255,), width=2)
+    d.rounded_rectangle((1, 1, w - 2, h - 2), radius=8, fill=col + (255,), outline=cv.shade(col, 0.45) + (255,), width=3)
     word = SEASON_ICONS[season][i % 3]
     if word == "snow":
         pen = cv.Pen(w, h, ss=3, box=(6, 6, w - 12, h - 12))

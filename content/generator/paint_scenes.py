@@ -29,10 +29,12 @@ STYLE_GROUND = {
 
 
 def scene_name(n):
+    lv = state.LEVELS.get(n)
+    if lv and lv.title:
+        return lv.title
     t = state.SCENES.get(n)
     if t:
         return t[0]
-    lv = state.LEVELS.get(n)
     stem = re.sub(r"\.\w+$", "", lv.background if lv else "") or "Scene %d" % n
     return re.sub(r"[_\-]+", " ", stem).title()
 
@@ -80,6 +82,7 @@ def outdoor(style, r):
     img = cv.vgradient(W, horizon + 40, sky_top, sky_bottom)
     full = cv.new(W, H, (0, 0, 0))
     full.paste(img, (0, 0))
+    _silhouette(full, [_hills(r, horizon - 10, 70)], cv.mix(sky_top, (20, 24, 30), 0.5), 2)
     g0, g1 = STYLE_GROUND.get(style, STYLE_GROUND["outdoor"])
     full.paste(cv.vgradient(W, H - horizon, g0, g1), (0, horizon))
     if style in ("outdoor", "garden"):
@@ -92,7 +95,6 @@ def outdoor(style, r):
         glow = cv.radial_mask(240, 240, 0.0, 1.0).point(lambda v: v // 3)
         full.paste(Image.new("RGBA", (240, 240), (255, 240, 200, 255)), (mx - 120, my - 120), glow)
         d.ellipse((mx - 30, my - 30, mx + 30, my + 30), fill=(250, 244, 220, 255))
-    _silhouette(full, [_hills(r, horizon - 10, 70)], cv.shade(sky_top, 0.8), 2)
     if style == "shore":
         sea = cv.vgradient(W, 150, (40, 90, 130), (90, 140, 160))
         full.paste(sea, (0, horizon))
@@ -233,6 +235,154 @@ PLACES = {"outdoor": outdoor, "garden": outdoor, "shore": outdoor, "island": out
           "cave": cave, "closeup": closeup, "search": search}
 
 
+# ---------------------------------------------------------------- what the scene file says is there
+
+SEPARATORS = re.compile(r"[.;:)]|,(?![^(]*\))")
+CUT_WORDS = (" on ", " in ", " at ", " to ", " by ", " low ", " going ", " leading ", " with ", " below ",
+             " above ", " that ", " behind ", " for ", " shaped ", " hanging ", " lying ", " half ", " beside ",
+             " under ", " toward ", " guarding ", " carrying ", " choked ", " full ", " heaped ", " moored ",
+             " where ", " which ", " into ", " inside ", " from ", " of the ", " near ")
+KINDS = [
+    ("window", ("window",)),
+    ("stairs", ("stair", "steps")),
+    ("bars", ("gate", "grate", "fence", "bars", "railing")),
+    ("opening", ("door", "passage", "corridor", "opening", "arch", "tunnel", "trapdoor", "hatch", "recess",
+                 "entrance", "hole", "doorway", "gap", "niche", "dumbwaiter", "lift")),
+    ("path", ("path", "road", "track")),
+    ("water", ("water", "sea", "river", "pond", "sewer", "stream", "pool")),
+    ("green", ("hedge", "vine", "tree", "plant", "flower", "bush", "maze", "grass", "roses")),
+    ("rock", ("rubble", "brick", "rock", "stone", "boulder", "wall", "pillar")),
+    ("wood", ("table", "desk", "workbench", "bench", "chest", "cabinet", "shelf", "shelves", "bookshelf",
+              "bookcase", "drawers", "crate", "pedestal", "counter", "bed", "piano", "panel", "box", "case",
+              "altar", "coffin", "tomb", "clock", "fireplace", "hearth", "mantel", "plate", "board", "boat",
+              "car", "pole", "engine", "mechanism", "machine", "lock", "dials", "keys", "gramophone", "barrel",
+              "pantry", "stand", "frame", "mirror", "post", "hook", "mount", "sconce", "bracket", "tripod")),
+]
+
+
+def _phrase(text):
+    p = " " + re.sub(r"^(and|with|then|beside it|below it|above it|next to it)\s+", "", text.strip().lower()) + " "
+    p = re.sub(r"^ (a|an|the|its|some|two|four|five|three) ", " ", p)
+    p = re.sub(r"^ (a|an|the) ", " ", p)
+    cut = len(p)
+    for w in CUT_WORDS:
+        i = p.find(w, 1)
+        if 0 < i < cut:
+            cut = i
+    words = p[:cut].split()
+    return " ".join(words[-4:])
+
+
+def features(about):
+    """(label, box or None, points) for every place the description gives numbers for."""
+    out = []
+    for m in re.finditer(r"\(([^()]*\d[^()]*)\)", about):
+        inside = m.group(1)
+        before = SEPARATORS.split(about[:m.start()])[-1]
+        label = _phrase(before)
+        rng_ = re.fullmatch(r"\s*(\d+)\.\.(\d+)\s*(?:,\s*(\d+)\.\.(\d+)\s*)?", inside)
+        pt = re.fullmatch(r"\s*(\d+)\s*,\s*(\d+)\s*", inside)
+        if rng_:
+            x0, x1 = int(rng_.group(1)), int(rng_.group(2))
+            y0, y1 = (int(rng_.group(3)), int(rng_.group(4))) if rng_.group(3) else (110, 560)
+            out.append((label, (x0, y0, x1, y1)))
+        elif pt:
+            out.append((label, (int(pt.group(1)), int(pt.group(2)))))
+    return out
+
+
+def _kind(label):
+    for kind, words in KINDS:
+        if any(w in label for w in words):
+            return kind
+    return "thing"
+
+
+def paint_features(img, lv):
+    items = features(lv.about)
+    boxes = sorted([f for f in items if len(f[1]) == 4], key=lambda f: -(f[1][2] - f[1][0]) * (f[1][3] - f[1][1]))
+    layer = cv.new(W, H)
+    d = ImageDraw.Draw(layer)
+    r = cv.rng("features%d" % lv.number)
+    labels = []
+    for label, (x0, y0, x1, y1) in boxes:
+        x0, x1 = sorted((x0, x1))
+        y0, y1 = sorted((y0, y1))
+        w, h = x1 - x0, y1 - y0
+        if w < 4 or h < 4:
+            continue
+        kind = _kind(label)
+        rad = max(2, min(18, min(w, h) // 6))
+        if kind == "opening":
+            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(74, 52, 34, 255))
+            inset = max(3, min(w, h) // 12)
+            d.rounded_rectangle((x0 + inset, y0 + inset, x1 - inset, y1), radius=max(1, rad - 2), fill=(16, 12, 18, 255))
+        elif kind == "bars":
+            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(20, 24, 40, 150))
+            step = max(10, min(28, w // 8))
+            for xx in range(x0 + step // 2, x1, step):
+                d.line((xx, y0 + 4, xx, y1 - 2), fill=(40, 40, 46, 255), width=max(3, step // 4))
+            for yy in (y0 + 10, y0 + h // 2, y1 - 10):
+                d.line((x0 + 2, yy, x1 - 2, yy), fill=(40, 40, 46, 255), width=max(3, step // 4))
+        elif kind == "window":
+            d.rectangle((x0, y0, x1, y1), fill=(74, 52, 34, 255))
+            d.rectangle((x0 + 8, y0 + 8, x1 - 8, y1 - 8), fill=(36, 52, 96, 255))
+            d.line(((x0 + x1) / 2, y0 + 8, (x0 + x1) / 2, y1 - 8), fill=(74, 52, 34, 255), width=6)
+            d.line((x0 + 8, (y0 + y1) / 2, x1 - 8, (y0 + y1) / 2), fill=(74, 52, 34, 255), width=6)
+        elif kind == "stairs":
+            steps = max(3, h // 30)
+            for k in range(steps):
+                yy = y0 + k * h / steps
+                inset = (steps - k) * w * 0.25 / steps
+                d.rectangle((x0 + inset, yy, x1 - inset, yy + h / steps - 3), fill=cv.shade((120, 96, 76), 0.6 + 0.4 * k / steps) + (255,))
+        elif kind == "path":
+            d.polygon([(x0 + w * 0.35, y0), (x1 - w * 0.35, y0), (x1, y1), (x0, y1)], fill=(150, 130, 100, 200))
+        elif kind == "water":
+            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(40, 80, 120, 230))
+            for _ in range(max(3, w * h // 4000)):
+                xx, yy = r.randrange(x0, max(x0 + 1, x1 - 30)), r.randrange(y0, max(y0 + 1, y1))
+                d.line((xx, yy, xx + 24, yy), fill=(150, 190, 220, 255), width=2)
+        elif kind == "green":
+            for _ in range(max(6, w * h // 2500)):
+                s = r.randrange(max(8, min(w, h) // 5), max(10, min(w, h) // 2))
+                xx, yy = r.randrange(x0, max(x0 + 1, x1 - s)), r.randrange(y0, max(y0 + 1, y1 - s))
+                d.ellipse((xx, yy, xx + s, yy + s), fill=cv.shade((56, 100, 50), 0.7 + 0.5 * r.random()) + (255,))
+        elif kind == "rock":
+            for _ in range(max(4, w * h // 3000)):
+                s = r.randrange(max(8, min(w, h) // 4), max(10, min(w, h) // 2 + 2))
+                xx, yy = r.randrange(x0, max(x0 + 1, x1 - s)), r.randrange(y0, max(y0 + 1, y1 - s))
+                d.ellipse((xx, yy, xx + s, yy + s * 0.8), fill=cv.shade((120, 116, 110), 0.6 + 0.5 * r.random()) + (255,))
+        elif kind == "wood":
+            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(98, 68, 44, 255), outline=(56, 38, 24, 255), width=3)
+            d.rectangle((x0 + 3, y0 + 3, x1 - 3, y0 + max(4, h // 8)), fill=(128, 92, 60, 255))
+            for k in range(1, max(2, h // 40)):
+                yy = y0 + k * h / max(2, h // 40)
+                d.line((x0 + 6, yy, x1 - 6, yy), fill=(76, 52, 32, 255), width=2)
+        else:
+            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(200, 190, 170, 60), outline=(230, 220, 200, 130), width=2)
+            shape, _ = icons.pick_shape(label)
+            if shape and min(w, h) >= 24:
+                s = min(w, h) - 8
+                layer.alpha_composite(icons.draw_object(s, s, label, "", None, rim=False), (x0 + (w - s) // 2, y0 + (h - s) // 2))
+        labels.append((label, x0, y0, x1, y1))
+    for label, p in [f for f in items if len(f[1]) == 2]:
+        x, y = p
+        d.ellipse((x - 9, y - 9, x + 9, y + 9), fill=cv.BRASS + (255,), outline=(60, 40, 20, 255), width=3)
+        d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=(40, 30, 20, 255))
+    img.alpha_composite(layer.filter(ImageFilter.GaussianBlur(0.7)))
+    for label, x0, y0, x1, y1 in labels:
+        if not label:
+            continue
+        if x1 - x0 >= 120:
+            f = cv.fit_font(label, x1 - x0 - 6, 17, "bold", 10)
+            y = y0 + 13
+        else:
+            f = cv.fit_font(label, 200, 15, "bold", 10)
+            y = y0 - 11 if y0 > 120 else y1 + 11
+        cv.text(img, ((x0 + x1) / 2, y), label, f, (255, 246, 226, 235), shadow=False, stroke=2,
+                stroke_fill=(20, 14, 10, 210))
+
+
 # ---------------------------------------------------------------- marks
 
 
@@ -274,10 +424,17 @@ def mark_hotspots(img, lv):
             cx, cy = (x0 + x1) / 2, (y0 + y1) / 2 - (size * 0.4 if hs.h > 90 else 0)
             if hs.nav in (0, 1, 2, 3):
                 d.polygon(cv.arrow_points(hs.nav, cx, cy, size), fill=(255, 230, 160, 235), outline=(60, 40, 20, 255))
-            else:
-                d.ellipse((cx - size * 0.6, cy - size * 0.6, cx + size * 0.6, cy + size * 0.6),
-                          fill=(255, 230, 160, 235), outline=(60, 40, 20, 255), width=3)
-            if hs.move_to >= 0 and hs.h > 60 and hs.w > 70:
+            else:  # a closer look: a magnifying glass
+                rr = size * 0.5
+                d.line((cx + rr * 0.6, cy + rr * 0.6, cx + rr * 1.5, cy + rr * 1.5), fill=(255, 230, 160, 235), width=max(4, int(rr / 2.5)))
+                d.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), outline=(255, 230, 160, 235), width=max(4, int(rr / 3)))
+            if hs.move_to >= 0 and hs.h <= 60 and hs.w > 160:
+                label = scene_name(hs.move_to)
+                f = cv.fit_font(label, hs.w - 3 * size, 22, "bold", 10)
+                tw = cv.text_size(label, f)[0]
+                cv.text(layer, (cx + size + 6 + tw / 2, (y0 + y1) / 2), label, f, (255, 244, 214, 255), stroke=2,
+                        stroke_fill=(30, 20, 10, 255), shadow=False)
+            elif hs.move_to >= 0 and hs.h > 60 and hs.w > 70:
                 label = scene_name(hs.move_to)
                 f = cv.fit_font(label, hs.w - 10, 22, "bold", 10)
                 cv.text(layer, (cx, min(y1 - 14, cy + size + 18)), label, f, (255, 244, 214, 255), stroke=2,
@@ -314,6 +471,8 @@ def background(n, with_marks=True):
     r = cv.rng("scene%d" % n)
     img = PLACES.get(style, walls)(style, r)
     img = cv.tint_noise(img, cv.seed_of("paint%d" % n), 0.10, 18)
+    if lv.about:
+        paint_features(img, lv)
     img = cv.vignette(img, 0.5)
     if with_marks:
         mark_hotspots(img, lv)
