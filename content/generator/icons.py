@@ -1167,4 +1167,18 @@ def draw_object(w, h, name, file_name="", caption=None, rim=True):
         d = ImageDraw.Draw(img)
         d.text((w // 2, h - cap_h // 2 - 1), caption, font=f, fill=(255, 250, 230, 255), anchor="mm",
                stroke_width=2, stroke_fill=(25, 18, 12, 255))
+    return soft_rim(img)
+
+
+def soft_rim(img):
+    """No pixel of the outermost two rings is fully opaque: the picture's edge
+    always fades out, whatever the drawing touched."""
+    from PIL import ImageChops
+    w, h = img.size
+    m = Image.new("L", (w, h), 255)
+    d = ImageDraw.Draw(m)
+    d.rectangle((0, 0, w - 1, h - 1), outline=110)
+    if w > 4 and h > 4:
+        d.rectangle((1, 1, w - 2, h - 2), outline=200)
+    img.putalpha(ImageChops.darker(img.getchannel("A"), m))
     return img

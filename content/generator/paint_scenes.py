@@ -662,18 +662,21 @@ def paint_hint(n, w, h):
     thumb = bg.resize((int(W * scale), int(H * scale)), Image.LANCZOS)
     thumb = thumb.crop(((thumb.width - w) // 2, (thumb.height - h) // 2, (thumb.width - w) // 2 + w,
                         (thumb.height - h) // 2 + h))
+    # the smoke puffs of the hint sit on a ring inside the picture's edge: the
+    # oval leaves that ring free, so the smoke frames the place
+    mx, my = int(w * 0.11), int(h * 0.13)
     mask = Image.new("L", (w * 2, h * 2), 0)
-    ImageDraw.Draw(mask).ellipse((8, 8, w * 2 - 8, h * 2 - 8), fill=255)
-    mask = mask.resize((w, h), Image.LANCZOS).filter(ImageFilter.GaussianBlur(3))
+    ImageDraw.Draw(mask).ellipse((mx * 2, my * 2, w * 2 - mx * 2, h * 2 - my * 2), fill=255)
+    mask = mask.resize((w, h), Image.LANCZOS).filter(ImageFilter.GaussianBlur(6))
     frame = Image.new("L", (w * 2, h * 2), 0)
-    ImageDraw.Draw(frame).ellipse((8, 8, w * 2 - 8, h * 2 - 8), outline=255, width=14)
+    ImageDraw.Draw(frame).ellipse((mx * 2, my * 2, w * 2 - mx * 2, h * 2 - my * 2), outline=255, width=10)
     frame = frame.resize((w, h), Image.LANCZOS)
     out = cv.new(w, h)
     out.paste(thumb, (0, 0), mask)
     out.paste(Image.new("RGBA", (w, h), cv.BRASS + (255,)), (0, 0), frame)
     label = "Go to: " + scene_name(n)
     f = cv.fit_font(label, w - 160, 28, "heavy", 14)
-    cv.text(out, (w // 2, h - 40), label, f, (255, 240, 200, 255), stroke=3, stroke_fill=(30, 20, 10, 255))
+    cv.text(out, (w // 2, h - my - 34), label, f, (255, 240, 200, 255), stroke=3, stroke_fill=(30, 20, 10, 255))
     return out
 
 
