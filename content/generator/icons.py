@@ -988,6 +988,34 @@ def birdhouse(p, c):
     p.ellipse(40, 50, 60, 70, fill=(30, 20, 16, A))
 
 
+def crane(p, c):
+    p.rect(40, 20, 52, 98, fill=(90, 80, 70, A))
+    p.line([(46, 22), (96, 8)], (90, 80, 70, A), 7)
+    p.line([(46, 40), (96, 8)], (90, 80, 70, A), 3)
+    p.line([(92, 10), (92, 60)], (60, 50, 40, A), 2)
+    p.rect(86, 58, 98, 66, fill=(60, 60, 60, A))
+
+
+def tree(p, c):
+    p.rect(44, 50, 58, 98, fill=(90, 60, 36, A))
+    p.ellipse(14, 4, 86, 66, fill=(56, 110, 56, A))
+    p.ellipse(24, 14, 56, 40, fill=(76, 140, 70, A))
+
+
+def vines(p, c):
+    for k in range(6):
+        x = 8 + k * 16
+        p.line([(x, 2), (x + 10, 30), (x - 4, 60), (x + 8, 98)], (50, 100, 40, A), 6)
+        p.ellipse(x, 30, x + 14, 44, fill=(70, 130, 56, A))
+        p.ellipse(x - 6, 66, x + 8, 80, fill=(70, 130, 56, A))
+
+
+def pool(p, c):
+    p.ellipse(2, 20, 98, 90, fill=(60, 110, 160, 230))
+    for y in (40, 55, 70):
+        p.line([(20, y), (40, y - 3), (60, y), (80, y - 3)], (170, 210, 240, A), 2)
+
+
 # Keyword -> drawing. The first keyword found in the object's name (or file name)
 # decides; longer and more specific words come first.
 SHAPES = [
@@ -1077,7 +1105,8 @@ SHAPES = [
 _GENERAL = {"ring", "ball", "cap", "can", "tin", "net", "fan", "pan", "oil", "bag", "trap", "frame", "jar", "chain",
             "plant", "float", "label", "paint", "wax", "rat", "bat", "yo", "salt", "pepper", "notes", "spring"}
 SHAPES = [x for x in SHAPES if x[0] not in _GENERAL] + [x for x in SHAPES if x[0] in _GENERAL]
-SHAPES += [("boots", boot), ("bow tie", butterfly), ("cobweb", net), ("comb", fork), ("matchbox", matches)]
+SHAPES += [("crane", crane), ("tree", tree), ("vines", vines), ("water", pool), ("seagull", bird),
+           ("trophies", trophy), ("wing", planks), ("fence", net), ("bars", net), ("boots", boot), ("bow tie", butterfly), ("cobweb", net), ("comb", fork), ("matchbox", matches)]
 
 COLOR_WORDS = {
     "gold": (222, 182, 60), "rusty": (150, 84, 46), "blue": (70, 110, 220), "pink": (236, 110, 180),

@@ -528,7 +528,7 @@ def _opening(w, h, label, seed):
 
 def _caption(img, label):
     w, h = img.size
-    if w < 50 or h < 30:
+    if w < 120 or h < 40:
         return img
     f = cv.fit_font(label, w - 8, 16, "bold", 9)
     d = ImageDraw.Draw(img)
@@ -601,7 +601,7 @@ def paint_overlay(e):
         for x in (389, 517, 655, 781):
             d.rectangle((x - 266 - 6, 280 - 69 - 6, x - 266 + 130 + 6, 280 - 69 + 145 + 6), fill=(40, 30, 20, 255))
             d.rectangle((x - 266, 280 - 69, x - 266 + 130, 280 - 69 + 145), fill=(0, 0, 0, 0))
-        cv.text(img, (e.w // 2, 60), "Turn the four dials", cv.font(30, "bold"), (250, 230, 180, 255))
+        cv.text(img, (e.w // 2, 430), "Turn the four dials", cv.font(30, "bold"), (250, 230, 180, 255))
         return img
     if low.startswith("switch_"):
         frames = []
@@ -617,8 +617,17 @@ def paint_overlay(e):
     opaque = low.endswith(".jpg")
     if any(k.lower() in low for k in OPENINGS):
         img = _opening(e.w, e.h, label, e.name)
-    else:
+    elif icons.pick_shape(label, stem)[0]:
         img = icons.draw_object(e.w, e.h, label, stem, caption=None)
+    else:  # a piece put in place: a plain plate that carries its name
+        img = cv.panel(e.w, e.h, fill=(120, 90, 60), border=cv.BRASS, radius=max(4, min(e.w, e.h) // 6), width=3)
+        f = cv.fit_font(label, e.w - 10, 20, "bold", 9)
+        lines = cv.wrap(label, f, e.w - 10)[:3]
+        d = ImageDraw.Draw(img)
+        for k, line in enumerate(lines):
+            d.text((e.w // 2, e.h // 2 + (k - (len(lines) - 1) / 2) * (f.size + 2)), line, font=f,
+                   fill=(255, 246, 220, 255), anchor="mm")
+        return img
     if opaque:
         base = cv.panel(e.w, e.h, fill=(74, 58, 44), border=(120, 96, 60), radius=8, width=3, inner=False)
         base.alpha_composite(img)
