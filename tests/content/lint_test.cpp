@@ -74,7 +74,7 @@ TEST(ContentLint, ReportsEachKindOfDamage) {
                             "<Hotspot><Width>5</Width><Height>5</Height><Type>3</Type><MoveToMinigame>4</MoveToMinigame></Hotspot>"
                             "<QuestObject><ID>3</ID><InvetoryID>120</InvetoryID><FileName>nothing_here.png</FileName></QuestObject>");
     });
-    ASSERT_TRUE(pack.run("zip -q -d graphics.zip graphics/gui/inventory/chiesel"));
+    ASSERT_TRUE(pack.run("zip -q -d graphics.zip graphics/gui/inventory/chiesel.png"));
     pack.write("sounds/click1.wav", "not a sound");
     std::filesystem::remove(pack.path() / "sounds/gears.ogg");
 
@@ -92,7 +92,7 @@ TEST(ContentLint, ReportsEachKindOfDamage) {
         "levels/level12.xml: quest object 0 (\"\") has \"InvetoryID\" 120, not 0..95 or null",
         "levels/level12.xml: graphics/items/all/nothing_here.png is missing from the archive or does not decode",
         ": quest object 3 is placed again (first in ",
-        "graphics.zip: graphics/gui/inventory/chiesel is missing from the archive or does not decode",
+        "graphics.zip: graphics/gui/inventory/chiesel.png is missing from the archive or does not decode",
         "sounds/click1.wav: does not decode as WAV",
         "sounds/gears.ogg: missing",
     };

@@ -92,7 +92,7 @@ TEST(FirstSteps, FromTheMenuToTheChiselInTheInventoryBar) {
     EXPECT_EQ(gameLogic->currentSceneID, 1);
     EXPECT_EQ(gameLogic->currentSceneType, 0);
     game.frames(2);
-    EXPECT_TRUE(drawn(game.backend->lastFrame(), "zip::graphics.zip//graphics/gui/inventory/chiesel"))
+    EXPECT_TRUE(drawn(game.backend->lastFrame(), "zip::graphics.zip//graphics/gui/inventory/chiesel.png"))
         << "the chisel lies in the inventory bar";
 }
 

@@ -47,7 +47,7 @@ TEST_F(SceneTour, EverySceneLoadsAndDrawsWithAllItsPictures) {
         game.frames(2);
         const auto& frame = game.backend->lastFrame();
         ASSERT_FALSE(frame.empty());
-        EXPECT_EQ(frame.front().name, "zip::graphics.zip//" + gameApp->myScene->backgroundImageName)
+        EXPECT_EQ(frame.front().name, "zip::graphics.zip//graphics/levels/" + gameApp->myScene->backgroundImageName)
             << "scene " << scene << " starts with its background";
     }
     EXPECT_EQ(failedLoads(), std::set<std::string>{});
