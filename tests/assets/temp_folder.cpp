@@ -13,17 +13,6 @@ namespace hmtest {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "hm-assets-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 WorkingFolder::WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {
     fs::current_path(folder);
 }

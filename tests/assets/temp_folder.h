@@ -8,23 +8,11 @@
 #include <vector>
 
 #include "platform/stream.h"
+#include "support/temp_folder.h"
 
 namespace hmtest {
 
-// A fresh folder under the system's temporary folder, deleted with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = ::TempFolder;
 
 // Makes the current folder `folder` for the lifetime of the object.
 class WorkingFolder {

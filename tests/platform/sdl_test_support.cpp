@@ -28,17 +28,6 @@ ScopedEnv::~ScopedEnv() {
         unsetenv(name_.c_str());
 }
 
-TempFolder::TempFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("hm-sdl-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 void writePng(const std::string& path, int width, int height,
               const std::function<platform::Rgba(int x, int y)>& pixel) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -10,8 +10,11 @@
 #include <string>
 
 #include "platform/image.h"
+#include "support/temp_folder.h"
 
 namespace sdltest {
+
+using TempFolder = ::TempFolder;
 
 // Runs SDL without a display or a sound card, unless the caller chose drivers
 // (SDL_VIDEODRIVER=x11 under Xvfb tries the real window system).
@@ -28,18 +31,6 @@ public:
 private:
     std::string name_, previous_;
     bool hadValue_ = false;
-};
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
 };
 
 void writePng(const std::string& path, int width, int height,
