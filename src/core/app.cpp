@@ -39,7 +39,8 @@ bool openScreen() {
 }
 
 bool checkDataFolder() {
-    if (platform::fileType("graphics.zip") == platform::FileType::File) return true;
+    // The archive is found whatever the letter case of its name, as the game opens it.
+    if (platform::fileType(platform::findPathIgnoringCase("graphics.zip")) == platform::FileType::File) return true;
     platform::print("Hollowmere cannot start: the picture archive graphics.zip is not in the folder " +
                     std::filesystem::current_path().string() +
                     " (start the game from its data folder, as scripts/play.sh does)");
