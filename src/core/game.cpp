@@ -175,7 +175,8 @@ void TGame::updatePlaying(float time) {
         checkScene();
         myGui->update(time, mx, my);
     } else if (type == 1) {
-        placeholder::updateMinigame();
+        myGui->checkInputMinigame();
+        if (guiMode == 0) placeholder::updateMinigame();
         myGui->update(time, mx, my);
     }
 }

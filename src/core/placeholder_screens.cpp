@@ -10,7 +10,7 @@
 namespace placeholder {
 
 void updateMinigame() {
-    if (guiMode != 0 || !platform::mouseDown(1)) return;
+    if (!platform::mouseDown(1)) return;
     platform::flushMouse();
     fadeTargetId = gameLogic->previousScene;
     fadeTargetKind = 0;
