@@ -2,7 +2,10 @@
 // fade with all its pictures, and a hidden-object pass can be played to its reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+
+#include "assets/picture_list.h"
 
 #include "gui/gui.h"
 #include "scenes/scene.h"
@@ -24,6 +27,26 @@ std::set<std::string> failedLoads() {
     return missing;
 }
 
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Pictures loaded by a fixed name that the picture list does not name. Names the
+// scene files give (backgrounds and object pictures) are the scene files' own.
+std::set<std::string> unlistedPictures(const std::set<std::string>& sceneBackgrounds) {
+    std::set<std::string> listed;
+    for (const PictureEntry& entry : knownPictures()) listed.insert(lower(entry.url()));
+    std::set<std::string> unlisted;
+    for (const auto& record : platform::loadRecords()) {
+        const std::string url = lower(record.url);
+        if (!url.starts_with("zip::") || listed.count(url) || sceneBackgrounds.count(url)) continue;
+        if (url.find("//graphics/items/") != std::string::npos) continue;
+        unlisted.insert(record.url);
+    }
+    return unlisted;
+}
+
 class SceneTour : public testing::Test {
 protected:
     void SetUp() override {
@@ -39,6 +62,7 @@ protected:
 };
 
 TEST_F(SceneTour, EverySceneLoadsAndDrawsWithAllItsPictures) {
+    std::set<std::string> backgrounds;
     for (int scene = 0; scene < 86; ++scene) {
         game.goToScene(scene);
         guiMode = 0;
@@ -49,8 +73,10 @@ TEST_F(SceneTour, EverySceneLoadsAndDrawsWithAllItsPictures) {
         ASSERT_FALSE(frame.empty());
         EXPECT_EQ(frame.front().name, "zip::graphics.zip//graphics/levels/" + gameApp->myScene->backgroundImageName)
             << "scene " << scene << " starts with its background";
+        backgrounds.insert(lower("zip::graphics.zip//graphics/levels/" + gameApp->myScene->backgroundImageName));
     }
     EXPECT_EQ(failedLoads(), std::set<std::string>{});
+    EXPECT_EQ(unlistedPictures(backgrounds), std::set<std::string>{}) << "every fixed name is in the picture list";
 }
 
 TEST_F(SceneTour, HiddenObjectPassEndsWithTheReward) {
