@@ -177,7 +177,9 @@ public:
     void refreshInventoryLabel(int mx, int my);
     // A press in play on the bar; true when it ends input for this frame.
     bool pressInventory(int mx, int my);
-    void drawInventoryBar(int sceneType);
+    void drawInventoryBar();
+    // The lit arrow under the mouse, drawn with the other hover pictures over the HUD frame.
+    void drawArrowHighlight(int sceneType);
 
     void chooseCursor(const TScene& scene, int mx, int my);
     void pressInPlay(TScene& scene, int mx, int my);

@@ -55,7 +55,7 @@ void TGui::draw(int mode, int sceneType) {
 void TGui::drawGui_base(int mode, int sceneType) {
     resetDrawing();
     platform::drawImage(imageInventoryBoard, layoutX(235), 606);
-    if (sceneType == 0 || sceneType == 1 || sceneType == 3) drawInventoryBar(sceneType);
+    if (sceneType == 0 || sceneType == 1 || sceneType == 3) drawInventoryBar();
 
     platform::drawImage(imageMenuAndHint, layoutX(109), 585);
     platform::drawImage(imageBusola, layoutX(203), 616, animBusolaCurrentFrame);
@@ -66,10 +66,13 @@ void TGui::drawGui_base(int mode, int sceneType) {
     if (flagUIAnimationName == "buttonmenu") {
         platform::drawImage(imageMenuAnimation, layoutX(169), 735, animButtonMenuCurrentFrame);
     } else if (flagUIAnimationName == "buttonhint") {
+        // A time scene's label under the crystal has no glow of its own.
         if (sceneType == 1)
             platform::drawImage(imageSkipAnimation, layoutX(1055), 733, animButtonSkipCurrentFrame);
-        else
+        else if (sceneType == 0 || sceneType == 2)
             platform::drawImage(imageHintAnimation, layoutX(1055), 733, animButtonHintCurrentFrame);
+    } else if (flagUIAnimationName == "leftarrow" || flagUIAnimationName == "rightarrow") {
+        drawArrowHighlight(sceneType);
     }
 
     if (flagCursorAnimation == 1) {

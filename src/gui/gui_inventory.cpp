@@ -89,7 +89,7 @@ bool TGui::pressInventory(int mx, int my) {
     return false;
 }
 
-void TGui::drawInventoryBar(int sceneType) {
+void TGui::drawInventoryBar() {
     numberInventorySlots();
     platform::drawImage(imageInventorySlots, layoutX(362), 673);
     if (gameLogic) {
@@ -104,16 +104,18 @@ void TGui::drawInventoryBar(int sceneType) {
     }
     platform::drawImage(imageLeftArrow, layoutX(292), 679);
     platform::drawImage(imageRightArrow, layoutX(931), 679);
-    if (sceneType != 2) {
-        if (flagUIAnimationName == "leftarrow") platform::drawImage(imageLeftArrowMouseOver, layoutX(292), 679);
-        if (flagUIAnimationName == "rightarrow") platform::drawImage(imageRightArrowMouseOver, layoutX(931), 679);
-    }
 
     if (!invetoryLabel.empty() && objectInHand == -1) {
         const int mx = platform::mouseX(), my = platform::mouseY();
         platform::drawImage(imageTooltip, static_cast<float>(mx - 10), static_cast<float>(my - 25));
         platform::drawText(invetoryLabel, static_cast<float>(mx), static_cast<float>(my - 21));
     }
+}
+
+void TGui::drawArrowHighlight(int sceneType) {
+    if (sceneType == 2) return;
+    if (flagUIAnimationName == "leftarrow") platform::drawImage(imageLeftArrowMouseOver, layoutX(292), 679);
+    if (flagUIAnimationName == "rightarrow") platform::drawImage(imageRightArrowMouseOver, layoutX(931), 679);
 }
 
 void TGui::drawGui_objectsName() {

@@ -1,9 +1,9 @@
 // The panels that come with their own features and are not built yet: the map,
 // the journal book, the crystals with their hints, and the in-game menu with its
 // quit questions. Their modes already route here. Until each panel is written it
-// shows a plain board: the map and the journal close on a press, and the in-game
-// menu and the quit question offer the way back to the game or to the main menu,
-// so the player is never stuck.
+// shows a plain board: the map closes on its button, the journal on a press, and
+// the in-game menu and the quit question offer the way back to the game or to the
+// main menu, so the player is never stuck.
 #include <string>
 
 #include "core/game_wide.h"
@@ -66,7 +66,11 @@ void TGui::checkInputMinigame() {}
 void TGui::pressCrystalInAdventure(TScene&, int, int) {}
 void TGui::pressCrystalInTimeScene(TScene&, int, int) {}
 void TGui::pressCrystalInHiddenObjectScene(TScene&, int, int) {}
-void TGui::pressMap(int, int) { closeOnPress(); }
+// The compass leaves its press alive, so a button held on it would close a
+// board that closed on any press: the map board closes on its own button.
+void TGui::pressMap(int x, int y) {
+    if (pressed(firstButton, x, y)) guiMode = 0;
+}
 void TGui::pressJournal(int, int) { closeOnPress(); }
 
 void TGui::pressInGameMenu(int x, int y) {
@@ -87,7 +91,7 @@ void TGui::drawHintFlash() {}
 
 void TGui::drawMap() {
     drawBoard("The map is not drawn yet.");
-    platform::drawText("Click to close.", static_cast<float>(560 - screenOffsetX), 380);
+    drawButton(firstButton, "Close");
 }
 
 void TGui::drawJournal() {

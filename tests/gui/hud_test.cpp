@@ -158,6 +158,62 @@ TEST_F(HudTest, MenuLabelGlowsWhileHovered) {
     EXPECT_EQ(glow->frame, 1);
 }
 
+// The glow of the label under the crystal: the hint label in adventure and
+// hidden-object scenes, the skip label in minigames, none over a time scene's label.
+struct HintGlowCase {
+    const char* name;
+    int sceneType;
+    const char* picture;  // nullptr: no glow
+};
+
+class HintGlowTest : public GuiTest, public testing::WithParamInterface<HintGlowCase> {};
+
+TEST_P(HintGlowTest, GlowFollowsTheSceneType) {
+    const HintGlowCase& c = GetParam();
+    scene.sceneType = c.sceneType;
+    gui.flagUIAnimationName = "buttonhint";
+    drawFrame();
+    for (const char* glow : {"hintanimation.png", "skipanimation.png", "timeanimation.png"}) {
+        const bool expected = c.picture != nullptr && std::string(c.picture) == glow;
+        const auto call = picture(glow);
+        EXPECT_EQ(call.has_value(), expected) << glow;
+        if (call && expected) {
+            EXPECT_EQ(call->x, 1055);
+            EXPECT_EQ(call->y, 733);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, HintGlowTest,
+                         testing::Values(HintGlowCase{"Adventure", 0, "hintanimation.png"},
+                                         HintGlowCase{"HiddenObject", 2, "hintanimation.png"},
+                                         HintGlowCase{"Minigame", 1, "skipanimation.png"},
+                                         HintGlowCase{"TimeScene", 3, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Hover pictures lie over the whole HUD frame: a lit arrow comes after the frame,
+// the compass and the journal button, not with the bar under them.
+TEST_F(HudTest, LitArrowIsDrawnOverTheHudFrame) {
+    const auto position = [&](const std::string& name) {
+        const auto& frame = backend->lastFrame();
+        for (size_t i = 0; i < frame.size(); ++i)
+            if (frame[i].kind == platform::DrawCall::Kind::Image && frame[i].name.ends_with(name))
+                return static_cast<int>(i);
+        return -1;
+    };
+    const std::tuple<int, int, const char*> arrows[] = {{320, 700, "leftArrowMouseOver.png"},
+                                                        {960, 700, "rightArrowMouseOver.png"}};
+    for (const auto& [x, y, lit] : arrows) {
+        SCOPED_TRACE(lit);
+        gui.update(0, x, y);
+        drawFrame();
+        const int litAt = position(lit);
+        ASSERT_NE(litAt, -1);
+        for (const char* under : {"hud_109_585.png", "busola.png", "journal.png", "slots_362x673.png"})
+            EXPECT_GT(litAt, position(under)) << under;
+    }
+}
+
 TEST_F(HudTest, HudFrameInPlay) {
     drawFrame();
     const std::tuple<const char*, int, int> parts[] = {{"inventoryBoard235_606.png", 235, 606},

@@ -67,6 +67,20 @@ INSTANTIATE_TEST_SUITE_P(Buttons, HudRoutingTest,
                                          HudCase{"Menu", 210, 747, 6, "click.wav", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The compass and the menu label leave their press alive: the overlay they open
+// must not take that same press, still held in the next frames, as its own.
+TEST_F(RoutingTest, OverlayOpenedByAHeldPressStaysOpen) {
+    const std::tuple<int, int, int> buttons[] = {{247, 662, 1}, {210, 747, 6}};
+    for (const auto& [x, y, mode] : buttons) {
+        SCOPED_TRACE(mode);
+        guiMode = 0;
+        press(x, y);
+        ASSERT_EQ(guiMode, mode);
+        for (int frame = 0; frame < 5; ++frame) press(x, y);
+        EXPECT_EQ(guiMode, mode);
+    }
+}
+
 TEST_F(RoutingTest, HudButtonEdgesAreOutside) {
     press(210, 662);  // left edge of the map button
     EXPECT_EQ(guiMode, 0);
