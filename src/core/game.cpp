@@ -156,6 +156,8 @@ void TGame::updateFadeEffect() {
 
 void TGame::drawFadeEffect() {
     if (fadeState == 0) return;
+    // No way cursor while the screen fades: the arrow shows (hidden while fading out).
+    if (myGui) myGui->flagNav = -1;
     platform::setColor(fadeColor, fadeColor, fadeColor);
     platform::setBlend(platform::Blend::Alpha);
     platform::setAlpha(fadeAlpha);

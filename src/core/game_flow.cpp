@@ -71,6 +71,12 @@ std::shared_ptr<TScene> TGame::makeScene() {
 
 void TGame::switchWhileCovered() {
     if (fadeTargetKind == 0) {
+        // A way or map target outside the world (a damaged scene file) leaves the
+        // player where they are instead of reading past the progress tables.
+        if (fadeTargetId < 0 || fadeTargetId >= static_cast<int>(gameLogic->logicScene.size())) {
+            platform::print("There is no scene " + std::to_string(fadeTargetId) + " to go to");
+            return;
+        }
         myScene->nextScene(fadeTargetId);
         prepareScene(fadeTargetId, gameLogic->logicScene[fadeTargetId].sceneVisited);
         myScene->finishLoadingTheScene();

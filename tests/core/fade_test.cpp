@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_wide.h"
+#include "platform/platform.h"
 #include "progress/game_logic.h"
 
 namespace {
@@ -65,6 +66,24 @@ TEST_P(FadeTest, SwitchesWhenCoveredAndEndsAsManyUpdatesLater) {
     EXPECT_EQ(fadeState, 0);
     EXPECT_EQ(fadeAlpha, 0.0f);
     EXPECT_EQ(game.switches, 1);
+}
+
+TEST(FadeSwitch, TargetOutsideTheWorldLeavesThePlayerWhereTheyAre) {
+    resetGameWide();
+    gameLogic = std::make_shared<TGameLogic>();
+    gameLogic->createNewGame();
+    gameLogic->currentSceneID = 4;
+    platform::captureConsole(true);
+    TGame game;
+    fadeTargetId = 86;
+    fadeTargetKind = 0;
+    fadeState = 1;
+    for (int i = 0; i < 100 && fadeState != 0; ++i) game.updateFadeEffect();
+    EXPECT_EQ(fadeState, 0);
+    EXPECT_EQ(gameLogic->currentSceneID, 4);
+    EXPECT_EQ(platform::capturedConsole(), std::vector<std::string>{"There is no scene 86 to go to"});
+    platform::captureConsole(false);
+    resetGameWide();
 }
 
 INSTANTIATE_TEST_SUITE_P(BlackAndWhite, FadeTest,
