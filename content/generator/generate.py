@@ -77,6 +77,7 @@ def main():
     t0 = time.time()
 
     entries = catalog.read_pictures(os.path.join(a.source, "assets", "pictures.txt"))
+    state.PICTURES[:] = entries
     state.SCENES.update(catalog.read_scene_table(os.path.join(a.source, "assets", "scenes.tsv")))
     levels_dir = a.levels or os.path.join(a.source, "levels")
     state.LEVELS.update(catalog.read_levels(levels_dir))

@@ -10,6 +10,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
 import icons
+import overlay_looks
 import state
 
 W, H = 1280, 768
@@ -465,7 +466,9 @@ def title(img, name, number):
 
 
 @lru_cache(maxsize=8)
-def background(n, with_marks=True):
+def background(n, with_marks=True, skip=""):
+    """Scene n as the player first sees it; skip names an overlay whose change is
+    shown as made (what lies under it is left out)."""
     lv = state.LEVELS[n]
     style = scene_style(n)
     r = cv.rng("scene%d" % n)
@@ -473,6 +476,7 @@ def background(n, with_marks=True):
     img = cv.tint_noise(img, cv.seed_of("paint%d" % n), 0.10, 18)
     if lv.about:
         paint_features(img, lv)
+    overlay_looks.paint_under(img, n, skip)
     img = cv.vignette(img, 0.5)
     if with_marks:
         mark_hotspots(img, lv)
@@ -482,6 +486,15 @@ def background(n, with_marks=True):
 
 def paint_background(n):
     return background(n)
+
+
+@lru_cache(maxsize=4)
+def marks_layer(n):
+    """The marks of scene n's ways and spots and its name band, on a clear layer."""
+    layer = cv.new(W, H)
+    mark_hotspots(layer, state.LEVELS[n])
+    title(layer, scene_name(n), n)
+    return layer
 
 
 # ---------------------------------------------------------------- objects
@@ -504,61 +517,55 @@ def paint_item(name, file, w, h):
 # ---------------------------------------------------------------- overlays
 
 
-OPENINGS = ("gateopen", "entranceopen", "open_door", "secretdoor", "fireplace_open", "cave_entranceopen",
-            "opengate", "opening", "trapa", "kitchenlift", "panel_open", "canal_deschis", "gratii", "fence",
-            "open_clock", "open_altar", "cutie_sabie", "capac_cutie", "sertar", "open_box", "diningLocker",
-            "taietura", "hole", "cut_glass")
-
-
 def overlay_label(e):
     return re.sub(r",? drawn at.*$|, whole screen$", "", e.what)
 
 
-def _opening(w, h, label, seed):
-    pen = cv.Pen(w, h, ss=2)
-    pen.rect(0, 0, 100, 100, fill=(92, 66, 40, 255), r=6)
-    pen.rect(8, 8, 92, 96, fill=(10, 8, 14, 255), r=5)
-    img = pen.done()
-    glow = cv.radial_mask(w, h, 0.0, 1.0).point(lambda v: v // 3)
-    inner = Image.new("RGBA", (w, h), (255, 214, 140, 255))
-    img = Image.composite(inner, img, glow.point(lambda v: v if v > 0 else 0)).convert("RGBA")
-    img.putalpha(pen.done().getchannel("A"))
-    return img
-
-
-def _caption(img, label):
-    w, h = img.size
-    if w < 120 or h < 40:
-        return img
-    f = cv.fit_font(label, w - 8, 16, "bold", 9)
-    d = ImageDraw.Draw(img)
-    d.text((w // 2, h - 11), label, font=f, fill=(255, 246, 220, 255), anchor="mm", stroke_width=2,
-           stroke_fill=(20, 14, 10, 255))
-    return img
-
-
-def _full_scene_variant(e, scene, kind):
+def _full_scene_variant(scene, kind):
+    """A whole-screen picture of the scene in another state; the marks of its ways and
+    spots stay on top, so the player still sees where to click."""
     if scene not in state.LEVELS:
-        img = cv.vgradient(W, H, (20, 20, 30), (5, 5, 10))
-    else:
-        img = background(scene).copy()
+        return cv.vgradient(W, H, (20, 20, 30), (5, 5, 10))
+    img = background(scene, False).copy()
     if kind == "night":
-        dark = cv.new(W, H, (4, 6, 20))
-        img = Image.blend(img, dark, 0.62)
-        f = cv.font(30, "bold")
-        cv.text(img, (W // 2, 96), "The house has no power", f, (200, 210, 255, 255))
+        img = Image.blend(img, cv.new(W, H, (4, 6, 20)), 0.66)
     elif kind == "blast":
+        # the rubble of the passage is gone; its stones lie on the floor
+        box = (723, 200, 900, 460)
+        for label, b in features(state.LEVELS[scene].about):
+            if len(b) == 4 and "passage" in label:
+                box = b
+        x0, y0, x1, y1 = box
+        hole = overlay_looks.cavity(x1 - x0, y1 - y0, strength=0.5)
+        m = Image.new("L", hole.size, 0)
+        ImageDraw.Draw(m).rounded_rectangle((0, 0, hole.width, hole.height), radius=30, fill=255)
+        img.paste(hole, (x0, y0), m)
         d = ImageDraw.Draw(img)
         r = cv.rng("blast")
-        d.ellipse((660, 250, 980, 560), fill=(8, 6, 6, 255))
         for _ in range(60):
-            x, y, s = r.randrange(500, 1100), r.randrange(520, 740), r.randrange(10, 40)
+            x, y, s = r.randrange(x0 - 120, x1 + 120), r.randrange(y1 + 10, 580), r.randrange(10, 40)
             d.ellipse((x, y, x + s, y + s * 0.7), fill=cv.shade((110, 100, 90), 0.5 + r.random() * 0.5) + (255,))
-        cv.text(img, (820, 405), "the wall is open", cv.font(26, "bold"), (255, 220, 170, 255))
     elif kind == "clean":
-        bright = cv.new(W, H, (235, 240, 250))
-        img = Image.blend(img, bright, 0.25)
-        cv.text(img, (W // 2, 120), "Through the clean lens", cv.font(30, "bold"), (40, 30, 20, 255))
+        lens = (439, 131, 841, 538)
+        for label, b in features(state.LEVELS[scene].about):
+            if len(b) == 4 and "lens" in label:
+                lens = b
+        x0, y0, x1, y1 = lens
+        view = cv.vgradient(x1 - x0, y1 - y0, (150, 190, 230), (40, 90, 140))
+        d = ImageDraw.Draw(view)
+        vw, vh = view.size
+        d.rectangle((0, vh * 0.55, vw, vh), fill=(40, 90, 140, 255))
+        d.polygon([(vw * 0.3, vh * 0.56), (vw * 0.45, vh * 0.4), (vw * 0.6, vh * 0.45), (vw * 0.72, vh * 0.56)],
+                  fill=(70, 90, 60, 255))
+        d.rectangle((vw * 0.5, vh * 0.36, vw * 0.52, vh * 0.44), fill=(230, 230, 220, 255))
+        m = Image.new("L", view.size, 0)
+        ImageDraw.Draw(m).ellipse((0, 0, vw, vh), fill=255)
+        img.paste(view, (x0, y0), m)
+    img.alpha_composite(marks_layer(scene))
+    words = {"night": ("The house has no power", (200, 210, 255, 255), 96),
+             "blast": ("The passage is open", (255, 220, 170, 255), 100),
+             "clean": ("Through the clean lens", (255, 250, 235, 255), 100)}[kind]
+    cv.text(img, (W // 2, words[2]), words[0], cv.font(30, "bold"), words[1], stroke=3, stroke_fill=(20, 14, 10, 255))
     return img.convert("RGBA")
 
 
@@ -566,18 +573,12 @@ def paint_overlay(e):
     stem = e.name.rsplit("/", 1)[-1]
     low = stem.lower()
     label = overlay_label(e)
-    scene = int(e.section.split()[1]) if e.section.startswith("scene ") else -1
     if low == "main_hall2_night.jpg":
-        return _full_scene_variant(e, 6, "night")
+        return _full_scene_variant(6, "night")
     if low == "afterexplosion.jpg":
-        return _full_scene_variant(e, 57, "blast")
+        return _full_scene_variant(57, "blast")
     if low == "spyglassclean.jpg":
-        return _full_scene_variant(e, 61, "clean")
-    if low == "lamplight.png":
-        g = cv.radial_mask(W, H, 0.0, 1.0).point(lambda v: int(v * 0.45))
-        img = Image.new("RGBA", (W, H), (255, 206, 120, 0))
-        img.putalpha(g)
-        return img
+        return _full_scene_variant(61, "clean")
     if low == "spiderwebs.png":
         img = cv.new(W, H)
         d = ImageDraw.Draw(img)
@@ -595,14 +596,6 @@ def paint_overlay(e):
             cv.text(im, (e.w // 2, e.h // 2), str(i), cv.font(96, "heavy"), (40, 28, 20, 255))
             frames.append(im)
         return frames
-    if low.startswith("lock_266_69"):
-        img = cv.panel(e.w, e.h, fill=(84, 70, 50), border=cv.BRASS, radius=30, width=6)
-        d = ImageDraw.Draw(img)
-        for x in (389, 517, 655, 781):
-            d.rectangle((x - 266 - 6, 280 - 69 - 6, x - 266 + 130 + 6, 280 - 69 + 145 + 6), fill=(40, 30, 20, 255))
-            d.rectangle((x - 266, 280 - 69, x - 266 + 130, 280 - 69 + 145), fill=(0, 0, 0, 0))
-        cv.text(img, (e.w // 2, 430), "Turn the four dials", cv.font(30, "bold"), (250, 230, 180, 255))
-        return img
     if low.startswith("switch_"):
         frames = []
         for k in range(2):
@@ -614,25 +607,18 @@ def paint_overlay(e):
             pen.ellipse(40, 40, 60, 60, fill=(200, 60, 50, 255))
             frames.append(pen.done())
         return frames
-    opaque = low.endswith(".jpg")
-    if any(k.lower() in low for k in OPENINGS):
-        img = _opening(e.w, e.h, label, e.name)
-    elif icons.pick_shape(label, stem)[0]:
-        img = icons.draw_object(e.w, e.h, label, stem, caption=None)
-    else:  # a piece put in place: a plain plate that carries its name
-        img = cv.panel(e.w, e.h, fill=(120, 90, 60), border=cv.BRASS, radius=max(4, min(e.w, e.h) // 6), width=3)
-        f = cv.fit_font(label, e.w - 10, 20, "bold", 9)
-        lines = cv.wrap(label, f, e.w - 10)[:3]
-        d = ImageDraw.Draw(img)
-        for k, line in enumerate(lines):
-            d.text((e.w // 2, e.h // 2 + (k - (len(lines) - 1) / 2) * (f.size + 2)), line, font=f,
-                   fill=(255, 246, 220, 255), anchor="mm")
+    img = overlay_looks.paint(e)
+    if img is not None:
         return img
-    if opaque:
-        base = cv.panel(e.w, e.h, fill=(74, 58, 44), border=(120, 96, 60), radius=8, width=3, inner=False)
-        base.alpha_composite(img)
-        img = base
-    return _caption(img, label)
+    # an overlay the generator has no drawing for: a plate that carries its name
+    img = cv.panel(e.w, e.h, fill=(120, 90, 60), border=cv.BRASS, radius=max(4, min(e.w, e.h) // 6), width=3)
+    f = cv.fit_font(label, e.w - 10, 20, "bold", 9)
+    lines = cv.wrap(label, f, e.w - 10)[:3]
+    d = ImageDraw.Draw(img)
+    for k, line in enumerate(lines):
+        d.text((e.w // 2, e.h // 2 + (k - (len(lines) - 1) / 2) * (f.size + 2)), line, font=f,
+               fill=(255, 246, 220, 255), anchor="mm")
+    return img
 
 
 def paint_spark(e, glow):

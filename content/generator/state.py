@@ -3,3 +3,4 @@ program fills these before the worker processes start."""
 
 LEVELS = {}   # scene number -> catalog.Level
 SCENES = {}   # scene number -> (name, style)
+PICTURES = []  # the entries of the picture list (catalog.Entry)

@@ -184,8 +184,8 @@ s.back(1, (300, BACK_Y1, 1000, BACK_Y2))
 
 s = scene(23, "Gardenshed Extension", "gardenshed_extension.jpg", about=(
     "The shed's back room: an electrical panel on the wall (427..587, 152..375); an old "
-    "gramophone on a crate (249..446, 404..502); a round recess in the wall with a tiny "
-    "door beside it (921..1025, 367..450); pliers on the floor; a piano key on a high shelf."))
+    "gramophone on a crate (249..446, 404..502); a round recess in the wall (921..1025, 367..450) "
+    "with a tiny cupboard below it (900..1030, 458..536); pliers on the floor; a piano key on a high shelf."))
 s.poi(480, 240)
 s.look((427, 152, 587, 375), "An old electrical panel.", 8)
 s.look((427, 152, 587, 375), "The fuse socket is empty. No wonder the house is dark.", 6)
@@ -283,7 +283,7 @@ s.qoc(23, -1, "Maze Map Piece", "map_piece_hearth.png", 635, 426, 54, 44)
 
 s = scene(13, "Office Door Mechanism", "office_mechanism.jpg", about=(
     "Close-up of the brass mechanism of the office door: four empty axles for gearwheels at "
-    "(268,221), (402,408), (589,173), (754,303)."))
+    "(313,266), (439,444), (617,201), (790,340)."))
 s.look((250, 150, 850, 500), "Four gearwheels are missing from the mechanism.", 37)
 s.back(8, (300, BACK_Y1, 1000, BACK_Y2))
 
@@ -362,7 +362,7 @@ s.qoc(67, 84, "Sea Horse", "sea_horse.png", 541, 397, 42, 62)
 
 s = scene(34, "Piano", "piano.jpg", about=(
     "Close-up of the grand piano: four keys missing from the keyboard (448..849, 399..506); "
-    "a hidden lid in the music stand (590, 136) that opens when the keys are complete."))
+    "a hidden lid in the music stand (590..790, 136..286) that opens when the keys are complete."))
 s.look((448, 399, 849, 506), "A fine old grand piano.")
 s.back(11, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(29, -1, "Maze Map Piece", "map_piece_piano.png", 695, 234, 54, 44)
@@ -488,7 +488,7 @@ s.qoc(37, 36, "Capsule", "capsule.png", 627, 479, 54, 48)
 
 s = scene(49, "Sewer", "sewer.jpg", about=(
     "Close-up of the drain shaft below the cover: a rusted iron grate (481..797, 191..504), "
-    "a pipe with an empty valve seat at the top (619, 276)."))
+    "a pipe with an empty valve seat at the top (669, 323)."))
 s.look((481, 191, 797, 504), "A rusted grate. I need something to pry it open.", 49)
 s.back(48, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(38, 38, "Blue Crystal", "crystal_blue.png", 656, 420, 52, 56)
@@ -605,7 +605,7 @@ s.back(80, (420, BACK_Y1, 820, BACK_Y2))
 
 s = scene(82, "Sertare", "drawers.jpg", about=(
     "Close-up of the workbench: two empty lamp sockets above (450..781, 0..251) and a locked "
-    "drawer below (365, 315) that holds two bottles of chemicals."))
+    "drawer below (365..818, 315..475) that holds two bottles of chemicals."))
 s.look((450, 0, 781, 251), "Two empty lamp sockets above the drawers.", 48)
 s.back(81, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(69, 92, "Chemical", "chemical_blue.png", 800, 365, 36, 56)
@@ -663,7 +663,7 @@ s.qo(74, -1, "Doctor's Notes", "page_signpost.png", 600, 400, 58, 44)
 
 s = scene(42, "Outside Hut", "outside_hut.jpg", about=(
     "A fisherman's hut: a locked door (902..1005, 212..417), a window (600..800, 180..330), "
-    "a seagull on a barrel guarding something shiny (470..553, 436..510)."))
+    "a seagull on a barrel guarding something shiny (474..553, 452..510)."))
 s.look((470, 436, 553, 510), "A seagull guards something shiny. It won't move.", 22)
 s.go((902, 212, 1005, 417), 43, FORWARD, "The hut door is locked.", 25)
 s.go((600, 180, 800, 330), 67, ACTION)
