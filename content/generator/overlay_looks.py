@@ -66,7 +66,7 @@ LOOKS = {
     "fragment_2_703x392.png": Look("piece", "stone_in", word="stone", color=(150, 146, 138)),
     "houseEntranceOpen.jpg": Look("open", "door", "open"),
     # scene 9, dining room today
-    "diningLocker_917_315.png": Look("open", "cabinet", "open"),
+    "diningLocker_917_315.png": Look("open", "cabinet"),
     # scene 10, dining room long ago
     "vaza1_346_133.png": Look("cover", "vase", under="shelf"),
     "vaza2_391_133.png": Look("piece", "vase_fallen", word="vase", color=(226, 232, 244)),
@@ -87,9 +87,9 @@ LOOKS = {
     # scene 15, backyard
     "giveciBackyard.png": Look("own", "broken_pots", "broken", under="pots"),
     # scene 16, maze entrance: the two halves meet in the pillar's crest
-    "haf1_275_408.png": Look("piece", "half", word="stoneleft", color=(170, 160, 140), box=(0, 0, 30, 76),
+    "haf1_275_408.png": Look("piece", "half", word="stoneleft", color=(170, 160, 140), box=(0, 0, 60, 76),
                              under="seat"),
-    "half2_285_406.png": Look("piece", "half", word="stoneright", color=(170, 160, 140), box=(20, 2, 50, 78),
+    "half2_285_406.png": Look("piece", "half", word="stoneright", color=(170, 160, 140), box=(-10, 2, 50, 78),
                               under="seat"),
     "shield_341_403.png": Look("cover", "stone_lid", under="niche"),
     # scene 17, beach stairs (drawn above the animations)
@@ -101,9 +101,9 @@ LOOKS = {
     "tree_up_439_20.png": Look("own", "tree_up"),
     "maneta2_1039_351.jpg": Look("own", "lever", extra={"angle": 40}),
     # scene 18, greenhouse entrance: three layers of vines, one cut per blow
-    "vines1_626x293.png": Look("cover", "vines"),
-    "vines2_637x506.png": Look("cover", "vines"),
-    "vines3_647x435.png": Look("cover", "vines"),
+    "vines1_626x293.png": Look("cover", "vines", color=(58, 86, 40)),
+    "vines2_637x506.png": Look("cover", "vines", color=(96, 80, 40)),
+    "vines3_647x435.png": Look("cover", "vines", color=(70, 120, 50)),
     # scene 19, kitchen
     "kitchenLift_928_244.png": Look("open", "hatch", "lift open", color=WOOD),
     # scene 20, greenhouse
@@ -126,7 +126,7 @@ LOOKS = {
     # scene 33, mirror
     "gardenshed_mirrormap_647_296.png": Look("cover", "map_in_crack", under="crack"),
     # scene 34, piano: dark gaps where keys are missing; the keys lie under them
-    "clapa1_452_406.png": Look("cover", "key_gap", under="piano_key"),
+    "clapa1_452_406.png": Look("cover", "key_gap", under="keyboard"),
     "clapa2_550_408.png": Look("cover", "key_gap", under="piano_key"),
     "clapa4_679_409.png": Look("cover", "key_gap", under="piano_key"),
     "clapa2_476_408.png": Look("cover", "key_gap", under="piano_key"),
@@ -162,7 +162,7 @@ LOOKS = {
     # scene 53, chapel
     "opening_309_396.png": Look("open", "door", "cleared", color=STONE),
     # scene 54, boat engine
-    "hose_616_263.png": Look("piece", word="hose", color=(40, 40, 44), under="seat"),
+    "hose_616_263.png": Look("piece", word="hose", color=(70, 150, 90), under="seat"),
     "wire_623_182.png": Look("piece", word="wire", color=(200, 60, 40), under="seat"),
     "crocodil_724_186.png": Look("piece", word="alligator clip", color=(200, 50, 40), under="seat"),
     "funnel_423_196.png": Look("piece", word="funnel", color=(180, 180, 190), under="seat"),
@@ -344,9 +344,11 @@ def caption(img, text, y=None, size=16):
     return img
 
 
-def thing(w, h, word, color, rim=True):
-    """One of the object drawings, filling w x h."""
-    pen = cv.Pen(w, h, ss=4, box=(1, 1, max(2, w - 2), max(2, h - 2)))
+def thing(w, h, word, color, rim=True, box=None):
+    """One of the object drawings, filling w x h (or the box x0, y0, x1, y1 of it, which
+    may reach past the picture's edge)."""
+    x0, y0, x1, y1 = box if box else (1, 1, w - 1, h - 1)
+    pen = cv.Pen(w, h, ss=4, box=(x0, y0, max(2, x1 - x0), max(2, y1 - y0)))
     shape, _ = icons.pick_shape(word)
     if shape:
         shape(pen, color or icons.pick_color(word, word))
@@ -620,15 +622,15 @@ def paint_cover(look, w, h, name):
             while y < h + 20:
                 pts.append((x + r.uniform(-14, 14), y))
                 y += r.uniform(18, 34)
-            col = rgba(cv.shade((58, 86, 40), 0.7 + 0.5 * r.random()))
+            col = rgba(cv.shade(look.color, 0.7 + 0.5 * r.random()))
             sk.line(pts, col, r.uniform(5, 9))
             for (px, py) in pts[1:-1]:
-                sk.ellipse((px - 7, py - 4, px + 7, py + 4), fill=rgba(cv.shade((70, 130, 56), 0.8 + 0.4 * r.random())))
+                sk.ellipse((px - 7, py - 4, px + 7, py + 4), fill=rgba(cv.shade(cv.shade(look.color, 1.2), 0.8 + 0.4 * r.random())))
                 sk.poly([(px + 4, py), (px + 12, py - 5), (px + 6, py + 3)], (200, 190, 150, 255))
         for k in range(int(h / 30) + 1):
             y = k * 30 + r.uniform(-6, 6)
             sk.line([(0, y), (w * 0.3, y + r.uniform(-20, 20)), (w * 0.7, y + r.uniform(-20, 20)), (w, y)],
-                    rgba(cv.shade((58, 86, 40), 0.8)), 4)
+                    rgba(cv.shade(look.color, 0.8)), 4)
         return sk.done()
     if s == "fuse":
         img = cv.new(w, h)
@@ -729,10 +731,7 @@ def paint_piece(look, w, h, name):
         img.alpha_composite(thing(w, ph, look.word, color), (0, h - ph))
         return img
     if look.box:
-        x0, y0, x1, y1 = look.box
-        img = cv.new(w, h)
-        img.alpha_composite(thing(x1 - x0, y1 - y0, look.word, color), (x0, y0))
-        return img
+        return thing(w, h, look.word, color, box=look.box)
     if s == "stone_out":
         img = cv.new(w, h)
         img.alpha_composite(thing(w - 10, h, look.word, color), (10, 0))
@@ -756,10 +755,14 @@ def paint_piece(look, w, h, name):
         return sk.done()
     if s in ("paper", "paper_key"):
         img = cv.new(w, h)
-        img.alpha_composite(thing(w, h, "newspaper", (236, 230, 214)))
-        if s == "paper_key":
-            k = thing(56, 34, "key", (222, 182, 60))
-            img.alpha_composite(k, (64, 50))
+        if s == "paper_key":  # pulled back out: skewed, and the key lies on it (the quest object)
+            sk = Sketch(w, h)
+            sk.poly([(10, 14), (w - 20, 4), (w - 6, h - 6), (20, h - 2)], (236, 230, 214, 255), (120, 110, 90, 255), 2)
+            for k in range(4):
+                sk.line([(30, 26 + k * 16), (w - 30, 18 + k * 16)], (90, 86, 80, 255), 4)
+            img.alpha_composite(sk.done())
+        else:
+            img.alpha_composite(thing(w, h, "newspaper", (236, 230, 214)))
         return img
     if s == "key_in":
         img = thing(h, w, "key", color).rotate(90, expand=True)
@@ -804,8 +807,8 @@ def paint_own(look, w, h, name, e):
         img = cv.new(w, h)
         sk = Sketch(w, h)
         cx = w / 2
-        for dx in (-w * 0.35, 0, w * 0.35):
-            sk.line([(cx, h * 0.42), (cx + dx, h - 4)], (90, 66, 40, 255), 5)
+        for dx in (-w * 0.3, 0, w * 0.3):
+            sk.line([(cx, h * 0.42), (cx + dx, h * 0.62)], (90, 66, 40, 255), 4)
         img.alpha_composite(sk.done())
         img.alpha_composite(thing(w, int(h * 0.5), "spyglass", cv.BRASS), (0, 0))
         return img
@@ -909,7 +912,7 @@ def paint_own(look, w, h, name, e):
         for k in range(3):
             sk.ellipse((16 + k * 16, 16 + k * 8, 106 - k * 16, h - 10 - k * 8), outline=(46, 46, 52, 255), width=2)
         img.alpha_composite(sk.done())
-        return caption(img, "open", h - 10, 14)
+        return img
     if s == "fountain":
         img = scene_crop(name, w, h)
         sk = Sketch(w, h)
@@ -1075,8 +1078,7 @@ def paint(e):
         img = paint_own(look, w, h, s, e)
     if img.size != (w, h):
         img = img.resize((w, h), Image.LANCZOS)
-    full = (w, h) == (W, H)
-    if not full and (look.kind == "open" or s.lower().endswith(".jpg") or w * h >= 20000):
+    if (w, h) != (W, H):
         img = marks_over(img, e)
     return img
 
@@ -1129,6 +1131,7 @@ def paint_under(img, n, skip=""):
             cv.text(img, (x + w // 2, y + h // 2), "empty", cv.font(14, "bold"), (255, 246, 220, 255), stroke=2,
                     stroke_fill=(20, 14, 10, 255), shadow=False)
         elif u == "cut_wire":
+            blank(img, (x, y, x + w, y + h))
             sk = Sketch(w, h)
             xw = w * look.extra["at"]
             top = [(xw + 6 * math.sin(k * 0.8), k * h / 10) for k in range(5)]
@@ -1146,6 +1149,21 @@ def paint_under(img, n, skip=""):
             sk.line([(2, h * 0.7), (w * 0.3, h * 0.4), (w * 0.5, h * 0.6), (w * 0.8, h * 0.2), (w - 2, h * 0.3)],
                     (20, 20, 24, 255), 3)
             cv.paste(img, sk.done(), (x, y))
+        elif u == "keyboard":
+            import paint_scenes
+            kx0, ky0, kx1, ky1 = x, y, x + w, y + h
+            for label, b in paint_scenes.features(state.LEVELS[n].about):
+                if len(b) == 4 and b[0] <= x < b[2] and b[1] <= y < b[3]:
+                    kx0, ky0, kx1, ky1 = b
+            sk = Sketch(kx1 - kx0, ky1 - ky0)
+            kw = 33
+            for k in range(int((kx1 - kx0) // kw)):
+                sk.rect((k * kw + 2, 2, k * kw + kw - 1, ky1 - ky0 - 2), fill=(246, 242, 230, 255),
+                        outline=(60, 50, 40, 255), width=1, r=2)
+            for k in range(int((kx1 - kx0) // kw) - 1):
+                if k % 7 not in (2, 6):
+                    sk.rect((k * kw + kw * 0.65, 2, k * kw + kw * 1.35, (ky1 - ky0) * 0.58), fill=(24, 20, 20, 255), r=2)
+            cv.paste(img, sk.done(), (kx0, ky0))
         elif u == "piano_key":
             sk = Sketch(w, h)
             sk.rect((2, 0, w - 2, h), fill=(246, 242, 230, 255), outline=(60, 50, 40, 255), width=2, r=3)

@@ -412,14 +412,16 @@ def _dashed_rect(d, box, color, width=3, dash=14):
         d.line((x1, y, x1, min(y + dash, y1)), fill=color, width=width)
 
 
-def mark_hotspots(img, lv):
+def mark_hotspots(img, lv, veil=True):
+    """Marks every way and spot of a scene; veil darkens the inside of the ways."""
     layer = cv.new(W, H)
     d = ImageDraw.Draw(layer)
     for hs in lv.hotspots:
         x0, y0, x1, y1 = hs.x, hs.y, hs.x + max(1, hs.w), hs.y + max(1, hs.h)
         small = min(hs.w, hs.h)
         if hs.kind == 2:
-            d.rounded_rectangle((x0, y0, x1, y1), radius=max(2, min(30, small // 4)), fill=(8, 6, 14, 120),
+            d.rounded_rectangle((x0, y0, x1, y1), radius=max(2, min(30, small // 4)),
+                                fill=(8, 6, 14, 120) if veil else None,
                                 outline=(255, 236, 190, 210), width=3)
             size = max(12, min(60, small * 0.3))
             cx, cy = (x0 + x1) / 2, (y0 + y1) / 2 - (size * 0.4 if hs.h > 90 else 0)
@@ -442,7 +444,7 @@ def mark_hotspots(img, lv):
                         stroke_fill=(30, 20, 10, 255), shadow=False)
         elif hs.kind == 3:
             d.rounded_rectangle((x0, y0, x1, y1), radius=max(2, min(20, small // 5)), outline=(240, 196, 80, 230),
-                                width=4, fill=(60, 40, 0, 60))
+                                width=4, fill=(60, 40, 0, 60) if veil else None)
             d.rounded_rectangle((x0 + 6, y0 + 6, x1 - 6, y1 - 6), radius=max(2, min(14, small // 6)),
                                 outline=(120, 80, 20, 200), width=2)
             rad = max(8, min(28, small * 0.25))
@@ -490,9 +492,10 @@ def paint_background(n):
 
 @lru_cache(maxsize=4)
 def marks_layer(n):
-    """The marks of scene n's ways and spots and its name band, on a clear layer."""
+    """The marks of scene n's ways and spots and its name band, on a clear layer, without
+    the veil inside the ways (drawn over an overlay, it would darken what changed)."""
     layer = cv.new(W, H)
-    mark_hotspots(layer, state.LEVELS[n])
+    mark_hotspots(layer, state.LEVELS[n], veil=False)
     title(layer, scene_name(n), n)
     return layer
 
@@ -533,7 +536,7 @@ def _full_scene_variant(scene, kind):
         # the rubble of the passage is gone; its stones lie on the floor
         box = (723, 200, 900, 460)
         for label, b in features(state.LEVELS[scene].about):
-            if len(b) == 4 and "passage" in label:
+            if len(b) == 4 and ("rubble" in label or "passage" in label):
                 box = b
         x0, y0, x1, y1 = box
         hole = overlay_looks.cavity(x1 - x0, y1 - y0, strength=0.5)

@@ -604,7 +604,7 @@ s.go((560, 330, 760, 520), 82, ACTION)
 s.back(80, (420, BACK_Y1, 820, BACK_Y2))
 
 s = scene(82, "Sertare", "drawers.jpg", about=(
-    "Close-up of the workbench: two empty lamp sockets above (450..781, 0..251) and a locked "
+    "Close-up of the workbench: two empty sockets for lamps above (450..781, 0..251) and a locked "
     "drawer below (365..818, 315..475) that holds two bottles of chemicals."))
 s.look((450, 0, 781, 251), "Two empty lamp sockets above the drawers.", 48)
 s.back(81, (300, BACK_Y1, 1000, BACK_Y2))
@@ -776,8 +776,8 @@ s.go((480, 150, 700, 430), 57, FORWARD, "A stone door. It won't move.", 55)
 s.back(55, (760, BACK_Y1, 1200, BACK_Y2))
 
 s = scene(57, "Catacombs Hall", "catacombs_hall.jpg", about=(
-    "A torch-lit hall under the ruins: a passage on the right choked by rubble (723..900, "
-    "200..460), a doorway on the left to a burial room, a grate in the floor leading to a "
+    "A torch-lit hall under the ruins: a wall of rubble on the right (723..900, 200..460) "
+    "choking a passage, a doorway on the left to a burial room, a grate in the floor leading to a "
     "flooded sewer (420..620, 440..535)."))
 torches(s, (300, 120), (1000, 110))
 s.go((723, 200, 900, 460), 59, RIGHT, "Rubble blocks this passage.", 56)
