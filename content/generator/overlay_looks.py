@@ -146,7 +146,7 @@ LOOKS = {
     "inel_2_1104_485.png": Look("piece", word="ring handle", color=(120, 120, 128), under="seat"),
     "lamplight.png": Look("own", "lamplight", extra={"at": (994, 150)}),
     # scene 47, chessboard
-    "chessboard_546_257.png": Look("open", "drawer", "drawer open", color=(120, 84, 50)),
+    "chessboard_546_257.png": Look("open", "drawer", "drawer open", color=(120, 84, 50), under="checkers"),
     "chessQueen_634_143.png": Look("piece", word="queen", color=(240, 236, 226), under="seat"),
     # scene 48, maze centre
     "capac_827_521.png": Look("own", "cover_aside"),
@@ -1164,6 +1164,16 @@ def paint_under(img, n, skip=""):
                 if k % 7 not in (2, 6):
                     sk.rect((k * kw + kw * 0.65, 2, k * kw + kw * 1.35, (ky1 - ky0) * 0.58), fill=(24, 20, 20, 255), r=2)
             cv.paste(img, sk.done(), (kx0, ky0))
+        elif u == "checkers":
+            sk = Sketch(w, h)
+            cw, ch = w / 8, h / 8
+            for i in range(8):
+                for j in range(8):
+                    dark = (i + j) % 2 == 1
+                    sk.rect((i * cw, j * ch, (i + 1) * cw, (j + 1) * ch),
+                            fill=(70, 44, 28, 255) if dark else (226, 206, 170, 255))
+            sk.rect((0, 0, w, h), outline=(50, 32, 20, 255), width=3)
+            cv.paste(img, sk.done(), (x, y))
         elif u == "piano_key":
             sk = Sketch(w, h)
             sk.rect((2, 0, w - 2, h), fill=(246, 242, 230, 255), outline=(60, 50, 40, 255), width=2, r=3)

@@ -565,10 +565,14 @@ def _full_scene_variant(scene, kind):
         ImageDraw.Draw(m).ellipse((0, 0, vw, vh), fill=255)
         img.paste(view, (x0, y0), m)
     img.alpha_composite(marks_layer(scene))
-    words = {"night": ("The house has no power", (200, 210, 255, 255), 96),
-             "blast": ("The passage is open", (255, 220, 170, 255), 100),
-             "clean": ("Through the clean lens", (255, 250, 235, 255), 100)}[kind]
-    cv.text(img, (W // 2, words[2]), words[0], cv.font(30, "bold"), words[1], stroke=3, stroke_fill=(20, 14, 10, 255))
+    words = {"night": ("The house has no power", (200, 210, 255, 255), 104),
+             "blast": ("The passage is open", (255, 220, 170, 255), 104),
+             "clean": ("Through the clean lens", (255, 250, 235, 255), 104)}[kind]
+    f = cv.font(30, "bold")
+    tw, th = cv.text_size(words[0], f)
+    band = cv.panel(tw + 40, th + 18, fill=(24, 20, 24), border=cv.BRASS, radius=12, width=2, alpha=200, inner=False)
+    img.alpha_composite(band, (W // 2 - band.width // 2, words[2] - band.height // 2))
+    cv.text(img, (W // 2, words[2]), words[0], f, words[1], shadow=False)
     return img.convert("RGBA")
 
 
