@@ -3,13 +3,13 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/placeholder_screens.h"
-#include "gui/gui.h"
-#include "menus/story.h"
-#include "scenes/scene.h"
 #include "core/settings.h"
+#include "gui/gui.h"
 #include "menus/menu.h"
+#include "menus/story.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
+#include "scenes/scene.h"
 
 void TGame::initTheMenu() {
     myMenu = std::make_shared<TMenu>();

@@ -33,6 +33,7 @@ void TMenu::init() {
 }
 
 void TMenu::loadGraphics() {
+    imageLoadingScreen = platform::loadImage("zip::graphics.zip//graphics/menu/loadingScreen.jpg");
     fontProfilesList = platform::loadImageFont("zip::graphics.zip//graphics/Melbourne_reg.otf", 32,
                                                platform::FONT_BOLD);
     platform::setImageFont(fontProfilesList);
@@ -51,6 +52,7 @@ void TMenu::updateLogo(float time) {
 }
 
 void TMenu::drawLogo() {
+    platform::setImageFont(fontProfilesList);
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);
     drawCentred(logoStatus == 0 ? "Talvo Games" : "Hollowmere", 360);
@@ -70,6 +72,8 @@ void TMenu::checkInput() {
 }
 
 void TMenu::draw() {
+    // A game left for the menu had made the scene font current.
+    platform::setImageFont(fontProfilesList);
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);
     drawCentred("Hollowmere", 200);
