@@ -111,16 +111,6 @@ private:
         return hasRoot;
     }
 
-    static bool slotFilled(int scene, animationslots::Table table, int slot) {
-        for (const auto& fill : animationslots::slotsForEveryScene())
-            if (fill.table == table && fill.slot == slot) return true;
-        for (const auto& fill : animationslots::slotsPerScene())
-            if (fill.table == table && fill.slot == slot)
-                for (int s : fill.scenes)
-                    if (s == scene) return true;
-        return false;
-    }
-
     void checkScene(int n, std::map<int, std::vector<std::string>>& questObjectPlaces) {
         const std::string file = "levels/level" + std::to_string(n) + ".xml";
         if (platform::fileType(file) != platform::FileType::File) {
@@ -190,10 +180,10 @@ private:
 
     void checkAnimations(int n, const std::string& file, const TScene& scene) {
         for (const auto& animation : scene.sceneAnim)
-            if (!slotFilled(n, animationslots::Table::Strip, animation.animId))
+            if (!animationslots::slotFilledFor(n, animationslots::Table::Strip, animation.animId))
                 report(file, "\"SceneAnimation\" names strip slot " + std::to_string(animation.animId) + ", which this scene does not fill");
         for (const auto& animation : scene.sceneAnim2)
-            if (!slotFilled(n, animationslots::Table::Sequence, animation.animId))
+            if (!animationslots::slotFilledFor(n, animationslots::Table::Sequence, animation.animId))
                 report(file, "\"SceneAnimation2\" names sequence slot " + std::to_string(animation.animId) +
                                  ", which this scene does not fill");
     }

@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import canvas as cv  # noqa: E402
 import catalog  # noqa: E402
 import painters  # noqa: E402
+from output import write_if_changed  # noqa: E402
 import sounds  # noqa: E402
 import state  # noqa: E402
 
@@ -43,15 +44,6 @@ def write_zip(path, members):
             info.compress_type = zipfile.ZIP_DEFLATED
             z.writestr(info, members[name], compresslevel=6)
     os.replace(tmp, path)
-
-
-def write_if_changed(path, data):
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def copy_levels(src, dst):

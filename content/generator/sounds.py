@@ -12,6 +12,8 @@ import tempfile
 import wave
 import zlib
 
+from output import write_if_changed
+
 RATE = 22050
 TAU = 2 * math.pi
 
@@ -392,10 +394,4 @@ def write_all(folder, jobs=2):
     else:
         results = [make(n) for n in names]
     for name, data in results:
-        path = os.path.join(folder, name)
-        if os.path.exists(path):
-            with open(path, "rb") as f:
-                if f.read() == data:
-                    continue
-        with open(path, "wb") as f:
-            f.write(data)
+        write_if_changed(os.path.join(folder, name), data)

@@ -41,6 +41,9 @@ extern int minigameToUnload;
 
 extern std::array<TGuiObject, 12> hiddenObjectList;
 
+// Where an x of the 1280-wide layout lands on the screen actually open.
+inline float layoutX(int x) { return static_cast<float>(x - screenOffsetX); }
+
 // Puts every game-wide variable back to its start value and drops the shared
 // objects (tests call this between cases).
 void resetGameWide();

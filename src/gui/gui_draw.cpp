@@ -10,8 +10,6 @@
 
 namespace {
 
-float layoutX(int x) { return static_cast<float>(x - screenOffsetX); }
-
 void resetDrawing() {
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);

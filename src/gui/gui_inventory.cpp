@@ -12,8 +12,6 @@
 
 namespace {
 
-float layoutX(int x) { return static_cast<float>(x - screenOffsetX); }
-
 // The taken object shown in bar position `slot`, or nullptr.
 TInventoryObject* objectInSlot(int slot) {
     if (!gameLogic) return nullptr;

@@ -12,8 +12,6 @@
 
 namespace {
 
-float layoutX(int x) { return static_cast<float>(x - screenOffsetX); }
-
 constexpr std::array<TVector2, TGui::numberOfTutorials> tutorialPositions{
     {{181, 593}, {152, 483}, {223, 477}, {614, 485}, {730, 430}, {548, 459}, {652, 459}, {652, 459}}};
 

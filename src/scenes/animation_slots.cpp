@@ -30,4 +30,18 @@ const std::vector<SlotFill>& slotsPerScene() {
     return fills;
 }
 
+bool fillsScene(const SlotFill& fill, int scene) {
+    for (int s : fill.scenes)
+        if (s == scene) return true;
+    return false;
+}
+
+bool slotFilledFor(int scene, Table table, int slot) {
+    for (const SlotFill& fill : slotsForEveryScene())
+        if (fill.table == table && fill.slot == slot) return true;
+    for (const SlotFill& fill : slotsPerScene())
+        if (fill.table == table && fill.slot == slot && fillsScene(fill, scene)) return true;
+    return false;
+}
+
 }  // namespace animationslots

@@ -22,4 +22,9 @@ const std::vector<SlotFill>& slotsForEveryScene();
 // Slots filled for particular scenes, emptied on every scene change.
 const std::vector<SlotFill>& slotsPerScene();
 
+// Whether a per-scene fill is made for `scene`.
+bool fillsScene(const SlotFill& fill, int scene);
+// Whether `slot` of `table` holds frames while `scene` is shown.
+bool slotFilledFor(int scene, Table table, int slot);
+
 }  // namespace animationslots

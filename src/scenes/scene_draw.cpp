@@ -9,8 +9,6 @@
 
 namespace {
 
-float screenX(int layoutX) { return static_cast<float>(layoutX - screenOffsetX); }
-
 void plainDrawing() {
     platform::setAlpha(1.0f);
     platform::setColor(255, 255, 255);
@@ -31,7 +29,7 @@ void drawOverlayRows(TScene& scene, const std::vector<sceneoverlays::OverlayRow>
         if (row.effect == sceneoverlays::OverlayEffect::Sparks) scene.isScantei = holds ? 1 : 0;
         if (!holds) continue;
         for (const sceneoverlays::OverlayPicture& picture : row.pictures)
-            platform::drawImage(overlayPicture(scene, picture.file), screenX(picture.x),
+            platform::drawImage(overlayPicture(scene, picture.file), layoutX(picture.x),
                                 static_cast<float>(picture.y), picture.frameToShow());
         if (row.effect == sceneoverlays::OverlayEffect::Explosion) {
             scene.drawExplosion();
@@ -51,7 +49,7 @@ void drawPlacedAnimations(std::vector<Animation>& animations, const Slots& slots
         platform::setBlend(a.useLightBlend == 1 ? platform::Blend::Light : platform::Blend::Alpha);
         platform::setScale(a.scaleX, a.scaleY);
         if (a.animId >= 0 && a.animId < static_cast<int>(slots.size()))
-            slots[static_cast<size_t>(a.animId)].Draw(screenX(a.posX), static_cast<float>(a.posY), a.CurrentFrame);
+            slots[static_cast<size_t>(a.animId)].Draw(layoutX(a.posX), static_cast<float>(a.posY), a.CurrentFrame);
         platform::setScale(1.0f, 1.0f);
     }
 }
@@ -60,7 +58,7 @@ void drawPlacedAnimations(std::vector<Animation>& animations, const Slots& slots
 
 void TScene::drawScene(float time) {
     plainDrawing();
-    platform::drawImage(objectBackgroundImage, screenX(0), 0.0f);
+    platform::drawImage(objectBackgroundImage, layoutX(0), 0.0f);
 
     drawSceneAdditional();
 
@@ -95,7 +93,7 @@ void TScene::drawQuestObjects(float time) {
         if (!sceneprogress::questObjectAlive(object.Id)) continue;
         platform::setBlend(platform::Blend::Alpha);
         platform::setAlpha(1.0f);
-        platform::drawImage(object.Image, screenX(object.PosX), static_cast<float>(object.PosY));
+        platform::drawImage(object.Image, layoutX(object.PosX), static_cast<float>(object.PosY));
         // The glint helps on normal difficulty only.
         if (!sceneprogress::normalDifficulty() || i >= qoAnim.size() || anim.size() <= 6) continue;
         TQuestObjectAnimation& glint = qoAnim[i];
@@ -103,7 +101,7 @@ void TScene::drawQuestObjects(float time) {
         platform::setAlpha(0.7f);
         glint.Update(time);
         if (glint.pauseElapsed == 0.0f)
-            anim[6].Draw(screenX(glint.posX - 40), static_cast<float>(glint.posY - 40), glint.currentFrame);
+            anim[6].Draw(layoutX(glint.posX - 40), static_cast<float>(glint.posY - 40), glint.currentFrame);
     }
 }
 
@@ -112,7 +110,7 @@ void TScene::drawMarkers(float time) {
     platform::setBlend(platform::Blend::Light);
     for (TPoi& poi : scenePoi) {
         poi.Update(time);
-        if (anim.size() > 1) anim[1].Draw(screenX(poi.posX), static_cast<float>(poi.posY), poi.CurrentFrame);
+        if (anim.size() > 1) anim[1].Draw(layoutX(poi.posX), static_cast<float>(poi.posY), poi.CurrentFrame);
     }
 
     platform::setAlpha(1.0f);
@@ -121,13 +119,13 @@ void TScene::drawMarkers(float time) {
         // A marker of a scene that is not open yet is neither drawn nor advanced.
         if (!sceneprogress::sceneOpen(marker.sceneID)) continue;
         marker.Update(time);
-        if (anim2.size() > 1) anim2[1].Draw(screenX(marker.posX), static_cast<float>(marker.posY), marker.CurrentFrame);
+        if (anim2.size() > 1) anim2[1].Draw(layoutX(marker.posX), static_cast<float>(marker.posY), marker.CurrentFrame);
     }
 }
 
 void TScene::drawBlackLabel() {
     platform::setBlend(platform::Blend::Alpha);
     if (!blackLabelActive) return;
-    platform::drawImage(blackLabel, screenX(140), 100.0f);
-    platform::drawText(textToDisplay, screenX(640 - platform::textWidth(textToDisplay) / 2), 105.0f);
+    platform::drawImage(blackLabel, layoutX(140), 100.0f);
+    platform::drawText(textToDisplay, layoutX(640 - platform::textWidth(textToDisplay) / 2), 105.0f);
 }

@@ -109,8 +109,7 @@ void TScene::loadSceneGraphics(int n) {
     // The tables exist only after loadGraphicsForGame; without them there is nothing to fill.
     if (anim.size() == static_cast<size_t>(numberOfAnims) && anim2.size() == static_cast<size_t>(numberOfAnims2)) {
         for (const animationslots::SlotFill& fill : animationslots::slotsPerScene())
-            for (int scene : fill.scenes)
-                if (scene == n) fillSlot(*this, fill);
+            if (animationslots::fillsScene(fill, n)) fillSlot(*this, fill);
     }
 
     const std::vector<std::string> files = sceneoverlays::overlayPicturesOf(n);

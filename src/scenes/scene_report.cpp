@@ -177,18 +177,17 @@ private:
             line("  " + files[slot]);
             if (!scene_.imageLogicFlag[slot]) problem("missing picture graphics/levels/additional/" + files[slot]);
         }
-        for (const animationslots::SlotFill& fill : animationslots::slotsPerScene())
-            for (int scene : fill.scenes) {
-                if (scene != n_) continue;
-                const bool strip = fill.table == animationslots::Table::Strip;
-                bool loaded = strip ? scene_.anim[static_cast<size_t>(fill.slot)].isLoaded() : true;
-                if (!strip)
-                    for (const platform::ImagePtr& frame : scene_.anim2[static_cast<size_t>(fill.slot)].Image)
-                        loaded = loaded && frame != nullptr;
-                if (!loaded)
-                    problem(std::string("animation slot ") + std::to_string(fill.slot) + ": " +
-                            (strip ? "graphics/anim/" : "graphics/anim2/") + fill.name + " is missing or too small");
-            }
+        for (const animationslots::SlotFill& fill : animationslots::slotsPerScene()) {
+            if (!animationslots::fillsScene(fill, n_)) continue;
+            const bool strip = fill.table == animationslots::Table::Strip;
+            bool loaded = strip ? scene_.anim[static_cast<size_t>(fill.slot)].isLoaded() : true;
+            if (!strip)
+                for (const platform::ImagePtr& frame : scene_.anim2[static_cast<size_t>(fill.slot)].Image)
+                    loaded = loaded && frame != nullptr;
+            if (!loaded)
+                problem(std::string("animation slot ") + std::to_string(fill.slot) + ": " +
+                        (strip ? "graphics/anim/" : "graphics/anim2/") + fill.name + " is missing or too small");
+        }
     }
 
     int n_;
