@@ -1,5 +1,5 @@
 // Hollowmere: the real game runs on the SDL backend.
-#include "core/app.h"
+#include "game/app.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 

@@ -13,7 +13,7 @@
 #include "assets/asset_streams.h"
 #include "assets/picture_list.h"
 #include "core/game_sounds.h"
-#include "core/scene_preparation.h"
+#include "game/scene_preparation.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"

@@ -12,6 +12,7 @@ std::shared_ptr<TStory> story;
 std::shared_ptr<TGame> gameApp;
 std::shared_ptr<Globals> globalsInstance;
 
+int quitRequested = 0;
 int gameState = 0;
 int menuState = 0;
 int guiMode = 0;
@@ -37,6 +38,7 @@ void resetGameWide() {
     story.reset();
     gameApp.reset();
     globalsInstance.reset();
+    quitRequested = 0;
     gameState = 0;
     menuState = 0;
     guiMode = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gui/gui_types.h"
+#include "core/gui_types.h"
 
 class TGame;
 class Globals;
@@ -26,6 +26,10 @@ extern std::shared_ptr<TGameSounds> gameSounds;
 extern std::shared_ptr<TStory> story;
 extern std::shared_ptr<TGame> gameApp;
 extern std::shared_ptr<Globals> globalsInstance;
+
+// Set when the player confirms quitting (or closes the window) in the main menu or
+// the logos: the frame loop ends after this frame.
+extern int quitRequested;
 
 extern int gameState;   // 0 logos, 1 main menu, 2 playing, 3 intro, 4 outro
 extern int menuState;

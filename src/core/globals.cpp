@@ -2,11 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/game_sounds.h"
 #include "core/game_wide.h"
-#include "core/settings.h"
-#include "menus/story.h"
-#include "progress/game_logic.h"
 
 namespace {
 bool creatingInstance = false;
@@ -24,16 +20,6 @@ std::shared_ptr<Globals> Globals::GetInstance() {
         creatingInstance = false;
     }
     return globalsInstance;
-}
-
-void Globals::nou() {
-    settings = std::make_shared<TSettings>();
-    settings->initSettings();
-    gameLogic = std::make_shared<TGameLogic>();
-    gameSounds = std::make_shared<TGameSounds>();
-    story = std::make_shared<TStory>();
-    story->createNewStory();
-    hiddenObjectList.fill(TGuiObject{});
 }
 
 void Globals::resetTheFadeEffect() {

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "gui/gui_types.h"
+#include "core/gui_types.h"
 #include "platform/image.h"
 #include "platform/platform.h"
 #include "scenes/frame_containers.h"

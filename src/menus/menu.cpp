@@ -1,6 +1,5 @@
 #include "menus/menu.h"
 
-#include "core/app.h"
 
 #include "core/game_wide.h"
 
@@ -40,7 +39,7 @@ void TMenu::loadGraphics() {
 }
 
 void TMenu::checkInputLogo() {
-    if (platform::appTerminate()) requestQuit();
+    if (platform::appTerminate()) quitRequested = 1;
 }
 
 void TMenu::updateLogo(float time) {
@@ -61,13 +60,13 @@ void TMenu::drawLogo() {
 void TMenu::update(float) {}
 
 void TMenu::checkInput() {
-    if (platform::appTerminate()) requestQuit();
+    if (platform::appTerminate()) quitRequested = 1;
     if (pressedIn(buttonX, newGameY, buttonW, buttonH)) {
         platform::flushMouse();
         menuResponse = 1;
     } else if (pressedIn(buttonX, quitY, buttonW, buttonH)) {
         platform::flushMouse();
-        requestQuit();
+        quitRequested = 1;
     }
 }
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/app.h"
-#include "core/game.h"
+#include "game/app.h"
+#include "game/game.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
 #include "platform/headless/headless_backend.h"

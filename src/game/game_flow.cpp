@@ -1,9 +1,9 @@
 // Building a game, and the way from one scene to the next.
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
-#include "core/scene_preparation.h"
+#include "game/scene_preparation.h"
 #include "core/settings.h"
 #include "gui/gui.h"
 #include "menus/story.h"

@@ -1,9 +1,9 @@
-#include "core/scene_preparation.h"
+#include "game/scene_preparation.h"
 
 #include <array>
 #include <map>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_wide.h"
 #include "gui/gui.h"
 #include "menus/story.h"

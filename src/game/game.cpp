@@ -1,8 +1,8 @@
-#include "core/game.h"
+#include "game/game.h"
 
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
-#include "core/placeholder_screens.h"
+#include "game/placeholder_screens.h"
 #include "core/settings.h"
 #include "gui/gui.h"
 #include "menus/menu.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/app.h"
-#include "core/game.h"
+#include "game/app.h"
+#include "game/game.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/settings.h"
@@ -115,7 +115,7 @@ TEST_F(StartupTest, FallbackScreenShiftsDrawingAndClicksAlike) {
     ASSERT_EQ(gameState, 1);
     // The "Quit" button lies at x 490..790 of the layout: 362..662 on this screen.
     click(TMenu::buttonX + 2 - 128, TMenu::quitY + 10);
-    EXPECT_TRUE(quitRequested());
+    EXPECT_TRUE(quitRequested);
 }
 
 TEST_F(StartupTest, SixSecondsOfLogosThenTheMenu) {
@@ -129,9 +129,9 @@ TEST_F(StartupTest, SixSecondsOfLogosThenTheMenu) {
     EXPECT_EQ(gameState, 1);
 
     click(TMenu::buttonX - 2, TMenu::quitY + 10);
-    EXPECT_FALSE(quitRequested()) << "just left of the button";
+    EXPECT_FALSE(quitRequested) << "just left of the button";
     click(TMenu::buttonX + 10, TMenu::quitY + 10);
-    EXPECT_TRUE(quitRequested());
+    EXPECT_TRUE(quitRequested);
 }
 
 TEST_F(StartupTest, FocusLossPausesTheMusicOnceAndReturnResumesIt) {

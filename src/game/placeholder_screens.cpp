@@ -1,4 +1,4 @@
-#include "core/placeholder_screens.h"
+#include "game/placeholder_screens.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // playing, then the next track; a paused track is not taken for ended.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/settings.h"

@@ -15,7 +15,3 @@ int runGameLoop();
 
 // Opens the screen by the full-screen rule and sets screenOffsetX and windowHandle.
 bool openScreen();
-
-// The player confirmed quitting: the loop ends after this frame.
-void requestQuit();
-bool quitRequested();

@@ -2,7 +2,7 @@
 // nothing else runs while it is on.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_wide.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"

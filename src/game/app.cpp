@@ -1,22 +1,15 @@
-#include "core/app.h"
+#include "game/app.h"
 
 #include <filesystem>
 
 #include "assets/asset_streams.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
 #include "core/settings.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-
-namespace {
-bool quitting = false;
-}
-
-void requestQuit() { quitting = true; }
-bool quitRequested() { return quitting; }
 
 bool openScreen() {
     bool opened;
@@ -48,7 +41,7 @@ bool checkDataFolder() {
 }
 
 bool startGame() {
-    quitting = false;
+    quitRequested = 0;
     registerAssetStreams();
     platform::setAppTitle("Hollowmere");
     platform::seedRnd(static_cast<uint64_t>(platform::millisecs()));
@@ -81,7 +74,7 @@ void runFrame() {
 }
 
 int runGameLoop() {
-    while (!quitting) runFrame();
+    while (quitRequested == 0) runFrame();
     platform::closeGraphics();
     return 0;
 }
