@@ -1,6 +1,7 @@
 #include "core/game_wide.h"
 
 int screenOffsetX = 0;
+int fullscreenForThisRun = -1;
 uintptr_t windowHandle = 0;
 int focusPaused = 0;
 
@@ -29,6 +30,7 @@ std::array<TGuiObject, 12> hiddenObjectList;
 
 void resetGameWide() {
     screenOffsetX = 0;
+    fullscreenForThisRun = -1;
     windowHandle = 0;
     focusPaused = 0;
     settings.reset();

@@ -16,6 +16,10 @@ class TGameSounds;
 class TStory;
 
 extern int screenOffsetX;   // 0, or 128 in the 1024x768 full-screen fallback
+// -1: open the screen as the settings say; 0 a window, 1 full screen for this run
+// only (the command line's --windowed and --fullscreen; the settings file keeps
+// its value). The options screen puts it back to -1 when the player chooses.
+extern int fullscreenForThisRun;
 extern uintptr_t windowHandle;
 extern int focusPaused;
 

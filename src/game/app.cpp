@@ -1,44 +1,16 @@
 #include "game/app.h"
 
-#include <filesystem>
-
 #include "assets/asset_streams.h"
+#include "game/command_line.h"
 #include "game/game.h"
+#include "game/state_report.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
+#include "core/screen_mode.h"
 #include "core/settings.h"
-#include "platform/files.h"
 #include "platform/platform.h"
-
-bool openScreen() {
-    bool opened;
-    if (settings->videoFullscreen == 1) {
-        if (platform::graphicsModeExists(1280, 768, 32, 0)) {
-            opened = platform::openGraphics(1280, 768, 32, 60);
-            screenOffsetX = 0;
-        } else {
-            // Never a window: the middle 1024 columns of the layout are shown.
-            opened = platform::openGraphics(1024, 768, 32, 60);
-            screenOffsetX = 128;
-        }
-    } else {
-        opened = platform::openGraphics(1280, 768, 0, 60);
-        screenOffsetX = 0;
-    }
-    windowHandle = platform::focusWindow();
-    focusPaused = 0;
-    return opened;
-}
-
-bool checkDataFolder() {
-    // The archive is found whatever the letter case of its name, as the game opens it.
-    if (platform::fileType(platform::findPathIgnoringCase("graphics.zip")) == platform::FileType::File) return true;
-    platform::print("Hollowmere cannot start: the picture archive graphics.zip is not in the folder " +
-                    std::filesystem::current_path().string() +
-                    " (start the game from its data folder, as scripts/play.sh does)");
-    return false;
-}
+#include "platform/recording_session.h"
 
 bool startGame() {
     quitRequested = 0;
@@ -75,6 +47,39 @@ void runFrame() {
 
 int runGameLoop() {
     while (quitRequested == 0) runFrame();
+    platform::closeGraphics();
+    return 0;
+}
+
+int runGame(const CommandLine& options) {
+    std::string error;
+    if (!options.recordPath.empty() && !platform::startRecording(options.recordPath, error)) {
+        platform::print("Hollowmere cannot start: " + error);
+        return 1;
+    }
+    if (!options.replayPath.empty() && !platform::startReplay(options.replayPath, error)) {
+        platform::print("Hollowmere cannot replay: " + error);
+        return 1;
+    }
+    fullscreenForThisRun = options.fullscreen;
+    if (!startGame()) return 1;
+    bool reported = false;
+    auto report = [&] {
+        if (!reported && !options.dumpPath.empty()) writeStateReport(options.dumpPath);
+        reported = true;
+    };
+    while (quitRequested == 0) {
+        runFrame();
+        if (options.frames > 0 && platform::frameNumber() >= options.frames) break;
+        if (platform::replayOver()) {
+            report();
+            // Headless there is nobody to go on; in the window the player takes over.
+            if (options.headless) break;
+            platform::endReplay();
+        }
+    }
+    report();
+    platform::stopRecording();
     platform::closeGraphics();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/image.h"
+#include "platform/input_state.h"
 
 namespace platform {
 
@@ -57,19 +58,9 @@ public:
     virtual void drawText(const Font& font, const std::string& text, float x, float y,
                           const DrawState& state) = 0;
 
-    // Input.
-    virtual int mouseX() = 0;
-    virtual int mouseY() = 0;
-    virtual bool mouseDown(int button) = 0;  // 1 left, 2 right
-    virtual void flushMouse() = 0;
-    virtual bool keyDown(int key) = 0;
-    virtual bool keyHit(int key) = 0;        // pressed since the last ask
-    virtual int getChar() = 0;               // next typed character, 0 when none
-    virtual void flushKeys() = 0;
+    // Input: the backend feeds events to feedInput(); these are what it still answers.
     virtual void showPointer(bool visible) = 0;
-    virtual bool appTerminate() = 0;         // read and clear the close request
-    virtual uintptr_t focusWindow() = 0;     // 0 when none
-    virtual uintptr_t activeWindow() = 0;    // 0 when none
+    virtual uintptr_t focusWindow() = 0;     // the game's window, 0 when none is open
 
     // Audio.
     virtual void prepareSound(Sound& sound) = 0;
@@ -82,5 +73,9 @@ public:
 // Installs a backend for the rest of the run (or until the next install).
 void installBackend(std::shared_ptr<Backend> backend);
 Backend& backend();
+
+// Where a backend delivers what the player did (during its flip, or at once for
+// the headless backend's test hooks); a recording sees it here too.
+void feedInput(const InputEvent& event);
 
 }  // namespace platform

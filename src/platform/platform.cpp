@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "platform/font.h"
+#include "platform/input_state.h"
+#include "platform/recording_session.h"
 #include "platform/sound.h"
 #include "platform/stream.h"
 
@@ -17,6 +19,8 @@ namespace platform {
 
 namespace {
 std::shared_ptr<Backend> installed;
+InputState input;
+int presented = 0;
 DrawState state;
 FontPtr currentFont;
 std::mt19937_64 generator{0};
@@ -38,7 +42,19 @@ void reportMissingOnce(const std::string& what, const std::string& name) {
 }
 }  // namespace
 
-void installBackend(std::shared_ptr<Backend> backend) { installed = std::move(backend); }
+void installBackend(std::shared_ptr<Backend> backend) {
+    installed = std::move(backend);
+    input = InputState{};
+    presented = 0;
+    session::reset();
+}
+
+void feedInput(const InputEvent& event) {
+    if (session::acceptLive(event)) input.apply(event);
+}
+
+InputState& inputState() { return input; }
+int64_t backendMillisecs() { return backend().millisecs(); }
 
 Backend& backend() {
     if (!installed) throw std::logic_error("no platform backend installed");
@@ -53,7 +69,13 @@ void closeGraphics() { backend().closeGraphics(); }
 int graphicsWidth() { return backend().graphicsWidth(); }
 int graphicsHeight() { return backend().graphicsHeight(); }
 void cls() { backend().cls(); }
-void flip() { backend().flip(); }
+void flip() {
+    // The events of the pump inside the backend's flip belong to the next frame.
+    input.beginPump();
+    ++presented;
+    session::framePresented(presented, input);
+    backend().flip();
+}
 
 // ---- pictures
 ImagePtr loadImage(const std::string& url, int flags) {
@@ -149,19 +171,19 @@ int textWidth(const std::string& text) { return currentFont ? currentFont->textW
 int textHeight() { return currentFont ? currentFont->height() : 0; }
 
 // ---- input
-int mouseX() { return backend().mouseX(); }
-int mouseY() { return backend().mouseY(); }
-bool mouseDown(int button) { return backend().mouseDown(button); }
-void flushMouse() { backend().flushMouse(); }
-bool keyDown(int key) { return backend().keyDown(key); }
-bool keyHit(int key) { return backend().keyHit(key); }
-int getChar() { return backend().getChar(); }
-void flushKeys() { backend().flushKeys(); }
+int mouseX() { return input.mouseX(); }
+int mouseY() { return input.mouseY(); }
+bool mouseDown(int button) { return input.mouseDown(button); }
+void flushMouse() { input.flushMouse(); }
+bool keyDown(int key) { return input.keyDown(key); }
+bool keyHit(int key) { return input.keyHit(key); }
+int getChar() { return input.getChar(); }
+void flushKeys() { input.flushKeys(); }
 void showMouse() { backend().showPointer(true); }
 void hideMouse() { backend().showPointer(false); }
-bool appTerminate() { return backend().appTerminate(); }
+bool appTerminate() { return input.takeCloseRequest(); }
 uintptr_t focusWindow() { return backend().focusWindow(); }
-uintptr_t activeWindow() { return backend().activeWindow(); }
+uintptr_t activeWindow() { return input.active() ? backend().focusWindow() : 0; }
 
 // ---- audio
 SoundPtr loadSound(const std::string& path) {
@@ -179,8 +201,8 @@ ChannelPtr cueSound(const SoundPtr& sound) { return sound ? backend().startSound
 ChannelPtr playSound(const SoundPtr& sound) { return sound ? backend().startSound(*sound, false) : nullptr; }
 
 // ---- clock, random numbers, console
-int64_t millisecs() { return backend().millisecs(); }
-void seedRnd(uint64_t seed) { generator.seed(seed); }
+int64_t millisecs() { return session::clock(backend().millisecs()); }
+void seedRnd(uint64_t seed) { generator.seed(session::seed(seed)); }
 double rnd(double low, double high) {
     if (high <= low) return low;
     return std::uniform_real_distribution<double>(low, high)(generator);

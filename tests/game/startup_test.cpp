@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/app.h"
+#include "game/data_folder.h"
 #include "game/game.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"

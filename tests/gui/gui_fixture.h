@@ -27,7 +27,7 @@ protected:
     // Input with the button up (cursor choice, tooltip).
     void hover(int x, int y);
     // True while the press of the last input is still down (nobody flushed it).
-    bool pressStillDown() const { return backend->mouseDown(1); }
+    bool pressStillDown() const { return platform::mouseDown(1); }
     // Draws one frame of the interface and returns its draw record.
     const std::vector<platform::DrawCall>& drawFrame();
 

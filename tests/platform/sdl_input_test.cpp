@@ -1,4 +1,4 @@
-// The polled input rules of the SDL backend, fed with SDL events.
+// The polled input rules, fed with SDL events as the SDL backend translates them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using platform::sdl::InputState;
+using platform::InputState;
 
 SDL_Event key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
     SDL_Event e{};
@@ -45,7 +45,9 @@ protected:
     template <typename... Events>
     void pump(const Events&... events) {
         input.beginPump();
-        (input.handle(events), ...);
+        std::vector<platform::InputEvent> translated;
+        (platform::sdl::translateEvent(events, translated), ...);
+        for (const auto& e : translated) input.apply(e);
     }
     InputState input;
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "game/app.h"
+#include "game/data_folder.h"
 #include "game/game.h"
 #include "core/game_wide.h"
 #include "core/globals.h"

@@ -34,21 +34,17 @@ void HeadlessChannel::settle() {
     since_ = now;
 }
 
+void HeadlessBackend::setMouse(int x, int y) { feedInput({InputEvent::Kind::Move, x, y}); }
+
 void HeadlessBackend::setMouseButton(int button, bool down) {
-    if (down)
-        buttons_.insert(button);
-    else
-        buttons_.erase(button);
+    feedInput({down ? InputEvent::Kind::Press : InputEvent::Kind::Release, button});
 }
 
-void HeadlessBackend::pressKey(int key) {
-    keysDown_.insert(key);
-    ++keyHits_[key];
-}
-
-void HeadlessBackend::releaseKey(int key) { keysDown_.erase(key); }
-
-void HeadlessBackend::typeChar(int ch) { chars_.push_back(ch); }
+void HeadlessBackend::pressKey(int key) { feedInput({InputEvent::Kind::KeyDown, key}); }
+void HeadlessBackend::releaseKey(int key) { feedInput({InputEvent::Kind::KeyUp, key}); }
+void HeadlessBackend::typeChar(int ch) { feedInput({InputEvent::Kind::Char, ch}); }
+void HeadlessBackend::requestClose() { feedInput({InputEvent::Kind::Close}); }
+void HeadlessBackend::setActive(bool active) { feedInput({InputEvent::Kind::Focus, active ? 1 : 0}); }
 
 bool HeadlessBackend::graphicsModeExists(int width, int height, int depth, int hertz) {
     return depth == 0 || modes_.count({width, height}) > 0;
@@ -105,34 +101,6 @@ void HeadlessBackend::drawText(const Font& font, const std::string& text, float 
     call.h = static_cast<float>(font.height());
     call.state = state;
     frame_.push_back(std::move(call));
-}
-
-bool HeadlessBackend::mouseDown(int button) { return buttons_.count(button) > 0; }
-
-bool HeadlessBackend::keyHit(int key) {
-    auto it = keyHits_.find(key);
-    if (it == keyHits_.end() || it->second == 0) return false;
-    --it->second;
-    return true;
-}
-
-int HeadlessBackend::getChar() {
-    if (chars_.empty()) return 0;
-    int ch = chars_.front();
-    chars_.erase(chars_.begin());
-    return ch;
-}
-
-void HeadlessBackend::flushKeys() {
-    keysDown_.clear();
-    keyHits_.clear();
-    chars_.clear();
-}
-
-bool HeadlessBackend::appTerminate() {
-    bool requested = closeRequested_;
-    closeRequested_ = false;
-    return requested;
 }
 
 ChannelPtr HeadlessBackend::startSound(const Sound& sound, bool paused) {

@@ -55,14 +55,16 @@ public:
     // ---- what a test controls
     void setTime(int64_t ms) { now_ = ms; }
     void advanceTime(int64_t ms) { now_ += ms; }
-    void setMouse(int x, int y) { mouseX_ = x; mouseY_ = y; }
+    // The input hooks feed the game's input state at once, as events from a
+    // window would at the next pump.
+    void setMouse(int x, int y);
     // A press stays down until released or flushed, as a real button does.
     void setMouseButton(int button, bool down);
     void pressKey(int key);             // down and hit
     void releaseKey(int key);
     void typeChar(int ch);
-    void requestClose() { closeRequested_ = true; }
-    void setActive(bool active) { active_ = active; }
+    void requestClose();
+    void setActive(bool active);
     // The full-screen modes this fake machine offers ("WxH"); a window always opens.
     void setFullscreenModes(std::set<std::pair<int, int>> modes) { modes_ = std::move(modes); }
     // Advance the clock by this much at every flip (0: the test moves time itself).
@@ -93,18 +95,8 @@ public:
     void drawRect(float x, float y, float w, float h, const DrawState& state) override;
     void drawText(const Font& font, const std::string& text, float x, float y,
                   const DrawState& state) override;
-    int mouseX() override { return mouseX_; }
-    int mouseY() override { return mouseY_; }
-    bool mouseDown(int button) override;
-    void flushMouse() override { buttons_.clear(); }
-    bool keyDown(int key) override { return keysDown_.count(key) > 0; }
-    bool keyHit(int key) override;
-    int getChar() override;
-    void flushKeys() override;
     void showPointer(bool visible) override { pointerVisible_ = visible; }
-    bool appTerminate() override;
     uintptr_t focusWindow() override { return open_ ? 1 : 0; }
-    uintptr_t activeWindow() override { return open_ && active_ ? 1 : 0; }
     void prepareSound(Sound&) override {}
     ChannelPtr startSound(const Sound& sound, bool paused) override;
     int64_t millisecs() override { return now_; }
@@ -113,13 +105,6 @@ public:
 private:
     int64_t now_ = 0;
     int64_t frameStep_ = 0;
-    int mouseX_ = 0, mouseY_ = 0;
-    std::set<int> buttons_;
-    std::set<int> keysDown_;
-    std::map<int, int> keyHits_;
-    std::vector<int> chars_;
-    bool closeRequested_ = false;
-    bool active_ = true;
     bool pointerVisible_ = true;
     bool open_ = false;
     int width_ = 0, height_ = 0, depth_ = 0;

@@ -84,6 +84,8 @@ bool SdlBackend::openGraphics(int width, int height, int depth, int hertz) {
     SDL_StartTextInput();
     SDL_RaiseWindow(window_);
     pumpEvents();
+    // Where the window starts: later changes arrive as focus events.
+    feedInput({InputEvent::Kind::Focus, (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) ? 1 : 0});
     return true;
 }
 
@@ -279,9 +281,10 @@ void SdlBackend::drawRect(float x, float y, float w, float h, const DrawState& s
 
 void SdlBackend::pumpEvents() {
     if (!videoReady_) return;
-    input_.beginPump();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) input_.handle(event);
+    std::vector<InputEvent> events;
+    while (SDL_PollEvent(&event)) sdl::translateEvent(event, events);
+    for (const InputEvent& e : events) feedInput(e);
 }
 
 void SdlBackend::showPointer(bool visible) {
@@ -291,13 +294,8 @@ void SdlBackend::showPointer(bool visible) {
 // The game keeps the window that has the focus right after opening, and pauses
 // its music while the active window is another one. The focus may reach a new
 // window a little later than it opens, so the window that owns the game's
-// keyboard focus is always this one; whether it is active is asked each time.
+// keyboard focus is always this one; whether it is active comes with the events.
 uintptr_t SdlBackend::focusWindow() { return window_ ? SDL_GetWindowID(window_) : 0; }
-
-uintptr_t SdlBackend::activeWindow() {
-    if (!window_ || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) return 0;
-    return SDL_GetWindowID(window_);
-}
 
 std::shared_ptr<Backend> makeSdlBackend() { return std::make_shared<SdlBackend>(); }
 

@@ -47,18 +47,8 @@ public:
     void drawText(const Font& font, const std::string& text, float x, float y,
                   const DrawState& state) override;
 
-    int mouseX() override { return input_.mouseX(); }
-    int mouseY() override { return input_.mouseY(); }
-    bool mouseDown(int button) override { return input_.mouseDown(button); }
-    void flushMouse() override { input_.flushMouse(); }
-    bool keyDown(int key) override { return input_.keyDown(key); }
-    bool keyHit(int key) override { return input_.keyHit(key); }
-    int getChar() override { return input_.getChar(); }
-    void flushKeys() override { input_.flushKeys(); }
     void showPointer(bool visible) override;
-    bool appTerminate() override { return input_.takeCloseRequest(); }
     uintptr_t focusWindow() override;
-    uintptr_t activeWindow() override;
 
     void prepareSound(Sound& sound) override { audio_.prepare(sound); }
     ChannelPtr startSound(const Sound& sound, bool paused) override { return audio_.start(sound, paused); }
@@ -85,7 +75,6 @@ private:
     int width_ = 0, height_ = 0;
     sdl::FramePacer pacer_;
     sdl::TextCache text_;
-    sdl::InputState input_;
     sdl::SdlAudio audio_;
 };
 

@@ -2,105 +2,47 @@
 
 namespace platform::sdl {
 
-void HeldSet::beginPump() {
-    for (int code : releaseNextPump_) down_.erase(code);
-    releaseNextPump_.clear();
-    pressedThisPump_.clear();
-}
-
-void HeldSet::press(int code) {
-    down_.insert(code);
-    pressedThisPump_.insert(code);
-    releaseNextPump_.erase(code);
-}
-
-void HeldSet::release(int code) {
-    if (pressedThisPump_.count(code))
-        releaseNextPump_.insert(code);
-    else
-        down_.erase(code);
-}
-
-void HeldSet::clear() {
-    down_.clear();
-    pressedThisPump_.clear();
-    releaseNextPump_.clear();
-}
-
-void InputState::beginPump() {
-    buttons_.beginPump();
-    keys_.beginPump();
-}
-
-void InputState::handle(const SDL_Event& event) {
+void translateEvent(const SDL_Event& event, std::vector<InputEvent>& out) {
+    using Kind = InputEvent::Kind;
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        mouseX_ = event.motion.x;
-        mouseY_ = event.motion.y;
+        out.push_back({Kind::Move, event.motion.x, event.motion.y});
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        mouseX_ = event.button.x;
-        mouseY_ = event.button.y;
+        out.push_back({Kind::Move, event.button.x, event.button.y});
         const int button = buttonFromSdl(event.button.button);
-        if (button == 0) break;
-        if (event.type == SDL_MOUSEBUTTONDOWN)
-            buttons_.press(button);
-        else
-            buttons_.release(button);
+        if (button != 0) out.push_back({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, button});
         break;
     }
     case SDL_KEYDOWN: {
         // Auto-repeat is not a new press: a flushed key stays up until pressed again.
         const int key = keyFromSdl(event.key.keysym.sym);
-        if (key == 0 || event.key.repeat) break;
-        keys_.press(key);
-        ++hits_[key];
+        if (key != 0 && !event.key.repeat) out.push_back({Kind::KeyDown, key});
         break;
     }
     case SDL_KEYUP: {
         const int key = keyFromSdl(event.key.keysym.sym);
-        if (key != 0) keys_.release(key);
+        if (key != 0) out.push_back({Kind::KeyUp, key});
         break;
     }
-    case SDL_TEXTINPUT:
-        appendLatin1(event.text.text, chars_);
+    case SDL_TEXTINPUT: {
+        std::vector<int> chars;
+        appendLatin1(event.text.text, chars);
+        for (int ch : chars) out.push_back({Kind::Char, ch});
         break;
+    }
     case SDL_QUIT:
-        closeRequested_ = true;
+        out.push_back({Kind::Close});
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back({Kind::Close});
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back({Kind::Focus, 1});
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back({Kind::Focus, 0});
         break;
     default:
         break;
     }
-}
-
-bool InputState::keyHit(int key) {
-    auto it = hits_.find(key);
-    if (it == hits_.end() || it->second == 0) return false;
-    hits_.erase(it);
-    return true;
-}
-
-int InputState::getChar() {
-    if (chars_.empty()) return 0;
-    const int ch = chars_.front();
-    chars_.pop_front();
-    return ch;
-}
-
-void InputState::flushKeys() {
-    keys_.clear();
-    hits_.clear();
-    chars_.clear();
-}
-
-bool InputState::takeCloseRequest() {
-    const bool requested = closeRequested_;
-    closeRequested_ = false;
-    return requested;
 }
 
 int buttonFromSdl(Uint8 button) {
@@ -118,7 +60,7 @@ int keyFromSdl(SDL_Keycode key) {
     return 0;
 }
 
-void appendLatin1(const char* utf8, std::deque<int>& out) {
+void appendLatin1(const char* utf8, std::vector<int>& out) {
     const auto* s = reinterpret_cast<const unsigned char*>(utf8);
     while (*s) {
         unsigned int code = 0;

@@ -1,0 +1,117 @@
+#include "game/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+#ifndef HOLLOWMERE_VERSION
+#define HOLLOWMERE_VERSION "unknown"
+#endif
+
+namespace {
+
+bool positiveNumber(std::string_view text, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && out > 0;
+}
+
+}  // namespace
+
+bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std::string& error) {
+    out = CommandLine{};
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view inlineValue;
+        bool hasInlineValue = false;
+        if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        // The value of an option that takes one: "--data DIR" or "--data=DIR".
+        auto value = [&](std::string& into) {
+            if (hasInlineValue) {
+                into = std::string(inlineValue);
+            } else if (i + 1 < argc) {
+                into = argv[++i];
+            } else {
+                error = std::string(arg) + " needs a value (see hollowmere --help)";
+                return false;
+            }
+            if (into.empty()) {
+                error = std::string(arg) + " needs a value (see hollowmere --help)";
+                return false;
+            }
+            return true;
+        };
+        auto flag = [&](bool& into) {
+            if (hasInlineValue) {
+                error = std::string(arg) + " takes no value";
+                return false;
+            }
+            into = true;
+            return true;
+        };
+        bool windowed = false, fullscreen = false;
+        std::string frames;
+        bool ok = true;
+        if (arg == "--help" || arg == "-h") ok = flag(out.help);
+        else if (arg == "--version") ok = flag(out.version);
+        else if (arg == "--data") ok = value(out.dataFolder);
+        else if (arg == "--windowed") ok = flag(windowed);
+        else if (arg == "--fullscreen") ok = flag(fullscreen);
+        else if (arg == "--record") ok = value(out.recordPath);
+        else if (arg == "--replay") ok = value(out.replayPath);
+        else if (arg == "--dump") ok = value(out.dumpPath);
+        else if (arg == "--headless") ok = flag(out.headless);
+        else if (arg == "--frames") {
+            ok = value(frames);
+            if (ok && !positiveNumber(frames, out.frames)) {
+                error = "--frames needs a whole number above 0, not \"" + frames + "\"";
+                ok = false;
+            }
+        } else {
+            error = "unknown option " + std::string(argv[i]) + " (see hollowmere --help)";
+            return false;
+        }
+        if (!ok) return false;
+        if (windowed) out.fullscreen = 0;
+        if (fullscreen) out.fullscreen = 1;
+    }
+    if (!out.recordPath.empty() && !out.replayPath.empty()) {
+        error = "--record and --replay cannot be used together";
+        return false;
+    }
+    if (out.headless && out.replayPath.empty() && out.frames == 0) {
+        error = "--headless needs --replay FILE or --frames N: nobody can play without a window";
+        return false;
+    }
+    if (out.headless && !out.recordPath.empty()) {
+        error = "--record needs the window: nobody can play in --headless";
+        return false;
+    }
+    return true;
+}
+
+std::string usageText() {
+    return "Usage: hollowmere [OPTION]...\n"
+           "A hidden-object adventure: explore the house, find what is hidden, solve the puzzles.\n"
+           "\n"
+           "  --data DIR       read the data pack (graphics.zip, levels/, sounds/) from DIR\n"
+           "                   (else $HOLLOWMERE_DATA, else the working folder)\n"
+           "  --windowed       play in a window this time (the settings are not changed)\n"
+           "  --fullscreen     play full screen this time (the settings are not changed)\n"
+           "  --record FILE    write everything you do to FILE, to be played back later\n"
+           "  --replay FILE    play FILE back; then go on playing from where it ends\n"
+           "  --headless       with --replay: no window or sound, as fast as it goes, and\n"
+           "                   leave when the recording ends\n"
+           "  --frames N       leave after N frames\n"
+           "  --dump FILE      write where the player is to FILE when the replay (or the\n"
+           "                   game) ends\n"
+           "  --version        print the version and leave\n"
+           "  --help           print this help and leave\n"
+           "\n"
+           "Settings, profiles and saves live in $XDG_DATA_HOME/TalvoGames/Hollowmere\n"
+           "(else ~/.local/share/TalvoGames/Hollowmere).\n";
+}
+
+std::string versionText() { return std::string("Hollowmere ") + HOLLOWMERE_VERSION; }

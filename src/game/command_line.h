@@ -1,0 +1,24 @@
+#pragma once
+// What the player or a tester may ask for when starting the game.
+
+#include <string>
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::string dataFolder;  // --data DIR
+    int fullscreen = -1;     // --windowed 0, --fullscreen 1, for this run only
+    std::string recordPath;  // --record FILE
+    std::string replayPath;  // --replay FILE
+    std::string dumpPath;    // --dump FILE
+    bool headless = false;   // --headless: no window, no sound, as fast as it goes
+    int frames = 0;          // --frames N: stop after N frames; 0 no limit
+};
+
+// Reads argv; false with `error` set to one line naming what is wrong.
+bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std::string& error);
+
+// The text of --help.
+std::string usageText();
+// "Hollowmere <version>".
+std::string versionText();

@@ -1,0 +1,70 @@
+#include "game/state_report.h"
+
+#include <fstream>
+#include <functional>
+
+#include "core/game_wide.h"
+#include "menus/story.h"
+#include "platform/platform.h"
+#include "platform/recording_session.h"
+#include "progress/game_logic.h"
+#include "progress/hint_advice.h"
+
+namespace {
+
+// The numbers for which `keep` holds, space-separated.
+template <typename T>
+std::string idsWhere(const std::vector<T>& rows, const std::function<bool(const T&)>& keep) {
+    std::string out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!keep(rows[i])) continue;
+        if (!out.empty()) out += ' ';
+        out += std::to_string(i);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string stateReport() {
+    std::string out;
+    auto line = [&](const char* name, const std::string& value) {
+        out += name;
+        if (!value.empty()) out += ' ' + value;
+        out += '\n';
+    };
+    auto number = [&](const char* name, int value) { line(name, std::to_string(value)); };
+
+    number("frame", platform::frameNumber());
+    number("gameState", gameState);
+    number("menuState", menuState);
+    number("guiMode", guiMode);
+    number("objectInHand", objectInHand);
+    number("dialogue", story ? story->currentDialogID : -1);
+    if (!gameLogic) return out;
+    const TGameLogic& logic = *gameLogic;
+    number("currentSceneID", logic.currentSceneID);
+    number("currentSceneType", logic.currentSceneType);
+    number("previousScene", logic.previousScene);
+    number("gameFinished", logic.gameFinished);
+    line("inventory", idsWhere<TInventoryObject>(logic.InvetoryObject,
+                                                 [](const TInventoryObject& o) { return o.taken == 1; }));
+    std::string flags;
+    for (size_t i = 0; i < logic.logicFlag.size(); ++i) flags += (i ? " " : "") + std::to_string(logic.logicFlag[i]);
+    line("logicFlag", flags);
+    line("openScenes", idsWhere<TLogicScene>(logic.logicScene, [](const TLogicScene& s) { return s.sceneOpen == 1; }));
+    line("openMinigames",
+         idsWhere<TLogicScene>(logic.logicMinigame, [](const TLogicScene& s) { return s.sceneOpen == 1; }));
+    line("questObjects", idsWhere<TLogicObjects>(logic.logicObject, [](const TLogicObjects& o) { return o.isAlive == 1; }));
+    number("hintStep", logic.logicHint.empty() ? -1 : firstPendingHintStep(logic));
+    return out;
+}
+
+bool writeStateReport(const std::string& path) {
+    std::ofstream file(path, std::ios::binary);
+    file << stateReport();
+    file.close();
+    if (file) return true;
+    platform::print("Hollowmere could not write the state report " + path);
+    return false;
+}

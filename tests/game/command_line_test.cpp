@@ -1,0 +1,70 @@
+// The command line: what each option sets, and one clear line for what is wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/command_line.h"
+
+namespace {
+
+bool parse(std::vector<const char*> args, CommandLine& out, std::string& error) {
+    args.insert(args.begin(), "hollowmere");
+    return parseCommandLine(static_cast<int>(args.size()), args.data(), out, error);
+}
+
+TEST(CommandLine, OptionsSetWhatTheySay) {
+    CommandLine c;
+    std::string error;
+    ASSERT_TRUE(parse({}, c, error)) << error;
+    EXPECT_EQ(c.fullscreen, -1);
+    EXPECT_FALSE(c.headless);
+
+    ASSERT_TRUE(parse({"--data", "/opt/pack", "--windowed", "--record", "a.rec"}, c, error)) << error;
+    EXPECT_EQ(c.dataFolder, "/opt/pack");
+    EXPECT_EQ(c.fullscreen, 0);
+    EXPECT_EQ(c.recordPath, "a.rec");
+
+    ASSERT_TRUE(parse({"--replay=b.rec", "--headless", "--dump", "r.txt", "--frames=90", "--fullscreen"}, c, error))
+        << error;
+    EXPECT_EQ(c.replayPath, "b.rec");
+    EXPECT_TRUE(c.headless);
+    EXPECT_EQ(c.dumpPath, "r.txt");
+    EXPECT_EQ(c.frames, 90);
+    EXPECT_EQ(c.fullscreen, 1);
+
+    ASSERT_TRUE(parse({"--help"}, c, error));
+    EXPECT_TRUE(c.help);
+    ASSERT_TRUE(parse({"--version"}, c, error));
+    EXPECT_TRUE(c.version);
+    EXPECT_NE(usageText().find("--replay FILE"), std::string::npos);
+}
+
+TEST(CommandLine, WhatIsWrongIsNamed) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option --bogus (see hollowmere --help)"},
+        {{"-x"}, "unknown option -x"},
+        {{"level3.xml"}, "unknown option level3.xml"},
+        {{"--data"}, "--data needs a value"},
+        {{"--data="}, "--data needs a value"},
+        {{"--frames", "0", "--replay", "a"}, "--frames needs a whole number above 0, not \"0\""},
+        {{"--frames", "ten"}, "--frames needs a whole number above 0, not \"ten\""},
+        {{"--help=yes"}, "--help takes no value"},
+        {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
+        {{"--headless"}, "--headless needs --replay FILE or --frames N"},
+        {{"--headless", "--frames", "5", "--record", "a"}, "--record needs the window"},
+    };
+    for (const auto& c : cases) {
+        CommandLine out;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, out, error)) << c.args[0];
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.args[0] << " -> " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+}  // namespace
