@@ -15,4 +15,8 @@ public:
     virtual void nou();
     // Starts a fade-out; the caller has set the fade target first.
     virtual void resetTheFadeEffect();
+    // Writes gameLogic to the current profile's save file; and reads it back,
+    // replacing gameLogic (left as it is when there is no readable save).
+    virtual void saveGame();
+    virtual void loadGame();
 };
