@@ -1,6 +1,7 @@
 // Hollowmere: the real game runs on the SDL backend; --headless replays run on
 // the headless one.
 #include <cstdio>
+#include <filesystem>
 
 #include "game/app.h"
 #include "game/command_line.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
         std::puts(versionText().c_str());
         return 0;
     }
+    // Files named on the command line are where the player was, not in the data folder.
+    for (std::string* path : {&options.recordPath, &options.replayPath, &options.dumpPath})
+        if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     if (!enterDataFolder(options.dataFolder) || !checkDataFolder()) return 1;
     if (options.headless) {
         auto headless = std::make_shared<platform::HeadlessBackend>();
