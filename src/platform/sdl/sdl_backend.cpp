@@ -299,4 +299,8 @@ uintptr_t SdlBackend::focusWindow() { return window_ ? SDL_GetWindowID(window_) 
 
 std::shared_ptr<Backend> makeSdlBackend() { return std::make_shared<SdlBackend>(); }
 
+bool showErrorWindow(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 }  // namespace platform
