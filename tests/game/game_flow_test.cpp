@@ -1,0 +1,53 @@
+// The frame loop over a real game on the generated data pack: starting another
+// game leaves nothing of the previous one behind.
+#include <gtest/gtest.h>
+
+#include "core/game_sounds.h"
+#include "gui/gui.h"
+#include "menus/menu.h"
+#include "menus/story.h"
+#include "platform/font.h"
+#include "scenes/scene.h"
+#include "support/game_driver.h"
+
+namespace {
+
+class GameFlowTest : public testing::Test {
+protected:
+    // From the logos through the menu and the intro into play.
+    void startNewGame() {
+        ASSERT_TRUE(game.start());
+        game.frames(601);
+        ASSERT_EQ(gameState, 1);
+        clickNewGame();
+        ASSERT_EQ(gameState, 3);
+        for (int i = 0; i < 17; ++i) game.click(640, 300);
+        ASSERT_EQ(gameState, 2);
+        guiMode = 0;  // past the tutorial boxes
+    }
+
+    void clickNewGame() { game.click(TMenu::buttonX + 50, TMenu::newGameY + 20); }
+
+    GameDriver game;
+};
+
+// A second game opens in the first scene, and its record says so: hints and
+// saves read the record.
+TEST_F(GameFlowTest, AnotherNewGameStartsInTheFirstSceneOnRecordToo) {
+    startNewGame();
+    game.goToScene(41);
+    ASSERT_EQ(gameLogic->currentSceneID, 41);
+    ASSERT_EQ(gameLogic->mapLocation, 1);
+
+    // Back in the menu, as the in-game menu's return leaves it.
+    gameState = 1;
+    menuState = 0;
+    clickNewGame();
+    ASSERT_EQ(gameState, 3);
+    EXPECT_EQ(gameApp->myScene->sceneID, 0);
+    EXPECT_EQ(gameLogic->currentSceneID, 0);
+    EXPECT_EQ(gameLogic->currentSceneType, 0);
+    EXPECT_EQ(gameLogic->mapLocation, 0);
+}
+
+}  // namespace
