@@ -1,5 +1,5 @@
 // The frame loop over a real game on the generated data pack: starting another
-// game leaves nothing of the previous one behind.
+// game or loading one leaves nothing of the previous game or screen behind.
 #include <gtest/gtest.h>
 
 #include "core/game_sounds.h"
@@ -48,6 +48,34 @@ TEST_F(GameFlowTest, AnotherNewGameStartsInTheFirstSceneOnRecordToo) {
     EXPECT_EQ(gameLogic->currentSceneID, 0);
     EXPECT_EQ(gameLogic->currentSceneType, 0);
     EXPECT_EQ(gameLogic->mapLocation, 0);
+}
+
+TEST_F(GameFlowTest, ALoadedGameWritesWithTheSceneFont) {
+    startNewGame();
+    game.goToScene(1);
+    gameState = 1;
+    menuState = 0;
+    game.frames(2);
+
+    gameApp->myMenu->menuResponse = 2;  // continue the game in memory
+    game.frames(1);
+    ASSERT_EQ(gameState, 2);
+    ASSERT_EQ(gameLogic->currentSceneID, 1);
+    game.frames(3);
+    ASSERT_TRUE(gameApp->myScene->font);
+    EXPECT_EQ(platform::currentImageFont(), gameApp->myScene->font);
+    EXPECT_EQ(platform::currentImageFont()->size, 24);
+}
+
+TEST_F(GameFlowTest, TheIntroWritesWithItsOwnFontAndPlayWithTheScenes) {
+    ASSERT_TRUE(game.start());
+    game.frames(601);
+    clickNewGame();
+    ASSERT_EQ(gameState, 3);
+    EXPECT_EQ(platform::currentImageFont(), story->fontIntro);
+    for (int i = 0; i < 17; ++i) game.click(640, 300);
+    ASSERT_EQ(gameState, 2);
+    EXPECT_EQ(platform::currentImageFont(), gameApp->myScene->font);
 }
 
 }  // namespace
