@@ -1,5 +1,6 @@
-// The frame loop over a real game on the generated data pack: starting another
-// game or loading one leaves nothing of the previous game or screen behind.
+// The frame loop over a real game on the generated data pack: the last dialogue
+// line ends the game on the outro, and starting another game or loading one
+// leaves nothing of the previous game or screen behind.
 #include <gtest/gtest.h>
 
 #include "core/game_sounds.h"
@@ -30,6 +31,27 @@ protected:
 
     GameDriver game;
 };
+
+TEST_F(GameFlowTest, TheLineAfterTheFinalConversationEndsTheGame) {
+    startNewGame();
+    story->currentDialogID = TStory::lastDialogID - 1;
+    game.frames(5);
+    ASSERT_EQ(gameState, 2) << "the last line itself is still read in play";
+    ASSERT_EQ(gameLogic->gameFinished, 0);
+    EXPECT_FALSE(story->imageOutro);
+
+    story->currentDialogID = TStory::lastDialogID;
+    game.frames(1);
+    EXPECT_EQ(gameState, 4);
+    EXPECT_EQ(gameLogic->gameFinished, 1);
+    ASSERT_TRUE(story->imageOutro);
+    game.backend->cls();
+    gameApp->drawGame(0);
+    const auto& drawn = game.backend->currentFrame();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front().name, "zip::graphics.zip//graphics/gui/outro.jpg");
+    EXPECT_EQ(drawn.front().x, 0);
+}
 
 // A second game opens in the first scene, and its record says so: hints and
 // saves read the record.
