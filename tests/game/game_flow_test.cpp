@@ -1,6 +1,6 @@
 // The frame loop over a real game on the generated data pack: the last dialogue
-// line ends the game on the outro, and starting another game or loading one
-// leaves nothing of the previous game or screen behind.
+// line ends the game on the outro, and leaving the outro, starting another game
+// or loading one leave nothing of the previous game or screen behind.
 #include <gtest/gtest.h>
 
 #include "core/game_sounds.h"
@@ -51,6 +51,25 @@ TEST_F(GameFlowTest, TheLineAfterTheFinalConversationEndsTheGame) {
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.front().name, "zip::graphics.zip//graphics/gui/outro.jpg");
     EXPECT_EQ(drawn.front().x, 0);
+}
+
+// The press that leaves the outro is used up there: it does not also press the
+// menu button that happens to lie under the cursor.
+TEST_F(GameFlowTest, ThePressThatLeavesTheOutroStaysThere) {
+    startNewGame();
+    story->currentDialogID = TStory::lastDialogID;
+    game.frames(1);
+    ASSERT_EQ(gameState, 4);
+    ASSERT_FALSE(game.backend->pointerVisible());
+
+    clickNewGame();
+    EXPECT_EQ(gameState, 1);
+    EXPECT_TRUE(game.backend->pointerVisible());
+    game.frames(10);
+    EXPECT_EQ(gameState, 1) << "no new game was started by the same press";
+
+    clickNewGame();
+    EXPECT_EQ(gameState, 3) << "a second press starts one";
 }
 
 // A second game opens in the first scene, and its record says so: hints and
