@@ -1,6 +1,7 @@
-// The frame loop over a real game on the generated data pack: the last dialogue
-// line ends the game on the outro, and leaving the outro, starting another game
-// or loading one leave nothing of the previous game or screen behind.
+// The frame loop over a real game on the generated data pack: nothing but the fade
+// runs while it is on, the last dialogue line ends the game on the outro, and
+// leaving the outro, starting another game and loading one leave nothing of the
+// previous game or screen behind.
 #include <gtest/gtest.h>
 
 #include "core/game_sounds.h"
@@ -31,6 +32,59 @@ protected:
 
     GameDriver game;
 };
+
+TEST_F(GameFlowTest, NothingButTheFadeRunsWhileItIsOn) {
+    startNewGame();
+    ASSERT_EQ(fadeState, 0);
+    // Everything below would act on the next playing frame: the end-of-game test,
+    // a dialogue press, and a silence whose last tick is due.
+    fadeTargetId = 1;
+    fadeTargetKind = 0;
+    fadeColor = 0;
+    Globals::GetInstance()->resetTheFadeEffect();
+    story->currentDialogID = 0;
+    guiMode = 7;
+    gameSounds->musicPlaying = 0;
+    gameSounds->timeSinceMusicStopped = 59;
+    gameSounds->timeLastCheck = 0;
+    const platform::ChannelPtr menuTrack = gameSounds->channelMusic;
+
+    int fadeFrames = 0;
+    while (fadeState != 0 && fadeFrames < 200) {
+        game.backend->setMouseButton(1, true);
+        game.frames(1);
+        ++fadeFrames;
+        if (fadeState == 0) break;  // the frame that ends the fade plays on
+        ASSERT_EQ(story->currentDialogID, 0) << "a press advanced the dialogue during the fade";
+        ASSERT_EQ(gameSounds->timeSinceMusicStopped, 59) << "silence counted during the fade";
+        ASSERT_EQ(gameSounds->channelMusic, menuTrack) << "a track started during the fade";
+    }
+    game.backend->setMouseButton(1, false);
+    EXPECT_EQ(fadeFrames, 82) << "41 updates out, 41 in";
+    EXPECT_EQ(gameLogic->currentSceneID, 1);
+    EXPECT_EQ(story->currentDialogID, 1) << "the press is read once the fade is over";
+    EXPECT_EQ(gameSounds->timeSinceMusicStopped, 60) << "and the last tick of silence is counted";
+    EXPECT_NE(gameSounds->channelMusic, menuTrack);
+    EXPECT_EQ(gameSounds->musicPlaying, 1);
+}
+
+TEST_F(GameFlowTest, NoOutroDuringAFade) {
+    startNewGame();
+    fadeTargetId = 1;
+    fadeTargetKind = 0;
+    fadeColor = 0;
+    Globals::GetInstance()->resetTheFadeEffect();
+    story->currentDialogID = TStory::lastDialogID;
+    int fadeFrames = 0;
+    for (; fadeFrames < 200; ++fadeFrames) {
+        game.frames(1);
+        if (fadeState == 0) break;  // the frame that ends the fade plays on
+        ASSERT_EQ(gameState, 2);
+        ASSERT_EQ(gameLogic->gameFinished, 0);
+    }
+    EXPECT_EQ(fadeFrames, 81);
+    EXPECT_EQ(gameState, 4) << "the first playing frame after the fade ends the game";
+}
 
 TEST_F(GameFlowTest, TheLineAfterTheFinalConversationEndsTheGame) {
     startNewGame();
