@@ -24,7 +24,9 @@ void TGame::initNewGame() {
     story->initIntro();
     finishSceneCalled = 0;
     gameLogic->createNewGame();
+    // The record names the scene the game opens in, not the one the last game ended in.
     gameLogic->currentSceneType = 0;
+    gameLogic->currentSceneID = 0;
     gameState = 2;
     guiMode = 0;
     fadeTargetId = -1;

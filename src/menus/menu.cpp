@@ -71,11 +71,15 @@ void TMenu::checkInput() {
 }
 
 void TMenu::draw() {
-    // A game left for the menu had made the scene font current.
+    // The menu writes with its own font, and gives back the one it found: the
+    // frame that builds a game draws the menu once more, after the game has made
+    // its own font current.
+    const platform::FontPtr previous = platform::currentImageFont();
     platform::setImageFont(fontProfilesList);
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);
     drawCentred("Hollowmere", 200);
     drawButton("New game", newGameY);
     drawButton("Quit", quitY);
+    platform::setImageFont(previous);
 }
