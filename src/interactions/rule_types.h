@@ -2,7 +2,7 @@
 // The shape of one adventure rule: which scene, what is held, where the press
 // lands, what must hold in the progress record, and what happens, in order. The
 // tables in use_rules.cpp and hand_rules.cpp are written with the small builders
-// below so that a row reads like its line in the design notes.
+// below so that a row reads like its line in the rule book.
 
 #include <initializer_list>
 #include <string>
@@ -192,11 +192,12 @@ struct PickupRule {
     Effects after;   // after the hint update
 };
 
+// The tables, in the order their rows are tried.
 const std::vector<UseRule>& useRules();
 const std::vector<HandRule>& handRules();
 const std::vector<PickupRule>& pickupRules();
 
-// Rows with their condition flags collected, for the set-complete test.
+// Every flag the conditions read.
 std::vector<int> flagsRead(const Conditions& conditions);
 
 }  // namespace interactions
