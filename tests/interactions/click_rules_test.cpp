@@ -60,13 +60,18 @@ TEST_F(RulesTest, AnObjectIsNeverLostOrDoubledByAPressHeldOverFrames) {
     struct Case {
         int scene, object, x, y;
         const char* setup;
+        int handAfter;   // what is on the cursor after the held press
+        int takenAfter;  // and whether the object is still the player's
     };
     // A use that keeps the object, one that consumes it, a refusal that keeps it on
-    // the cursor, one that releases it without flushing, and a wrong place.
+    // the cursor, a release without a flush, a refusal with a remark, a wrong place.
     const Case cases[] = {
-        {22, 13, 698, 434, "flag 13 = 0"}, {0, 0, 418, 455, ""}, {66, 58, 639, 280, "hs 29 off"},
-        {71, 65, 610, 354, "flag 70 = 1; qo 51 present"}, {54, 39, 637, 325, "flags 48..51 = 0"},
-        {5, 1, 640, 300, ""},
+        {22, 13, 698, 434, "flag 13 = 0", -1, 1},
+        {0, 0, 418, 455, "", -1, 0},
+        {66, 58, 639, 280, "hs 29 off", 58, 1},
+        {71, 65, 610, 354, "flag 70 = 1; qo 51 present", -1, 1},
+        {54, 39, 637, 325, "flags 48..51 = 0", -1, 1},
+        {5, 1, 640, 300, "", -1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("scene " + std::to_string(c.scene) + ", object " + std::to_string(c.object));
@@ -77,18 +82,22 @@ TEST_F(RulesTest, AnObjectIsNeverLostOrDoubledByAPressHeldOverFrames) {
         const int before = takenCount();
         backend->setMouse(c.x, c.y);
         backend->setMouseButton(1, true);
-        for (int frame = 0; frame < 5; ++frame) {
-            interactions::checkClickInScene(gui, scene);
-            const int inBar = takenCount();
-            EXPECT_TRUE(inBar == before || inBar == before - 1) << "frame " << frame << ": " << inBar;
-            EXPECT_LE(gameLogic->InvetoryObject[c.object].taken, 1);
-        }
-        // The object is either still on the cursor, back in the bar, or used up once.
-        const bool onCursor = objectInHand == c.object;
-        const bool inBar = gameLogic->InvetoryObject[c.object].taken == 1;
-        EXPECT_TRUE(onCursor || inBar || takenCount() == before - 1);
+        for (int frame = 0; frame < 5; ++frame) interactions::checkClickInScene(gui, scene);
+        EXPECT_EQ(objectInHand, c.handAfter);
+        EXPECT_EQ(gameLogic->InvetoryObject[c.object].taken, c.takenAfter);
+        EXPECT_EQ(takenCount(), before - 1 + c.takenAfter);
         TearDown();
     }
+    // The first cut of the wires does not become the second while the button is held.
+    SetUp();
+    enter(22);
+    prepare("flag 13 = 0");
+    hold(13);
+    backend->setMouse(698, 434);
+    backend->setMouseButton(1, true);
+    for (int frame = 0; frame < 5; ++frame) interactions::checkClickInScene(gui, scene);
+    EXPECT_EQ(gameLogic->logicFlag[13], 1);
+    EXPECT_EQ(gameLogic->logicFlag[14], 0);
 }
 
 TEST_F(RulesTest, TheFlowerBedReleasesTheObjectWithoutUsingThePress) {
