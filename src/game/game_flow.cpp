@@ -6,6 +6,7 @@
 #include "game/scene_preparation.h"
 #include "core/settings.h"
 #include "gui/gui.h"
+#include "interactions/interactions.h"
 #include "menus/story.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
@@ -117,9 +118,10 @@ void TGame::checkScene() {
 }
 
 void TGame::checkClickInScene() {
-    // The adventure click rules (objects used on the scene) come with the
-    // interaction tables.
+    if (myGui && myScene) interactions::checkClickInScene(*myGui, *myScene);
 }
+
+void TGame::checkMazeMaps() { interactions::checkMazeMaps(); }
 
 void TGame::loadMinigame(int number) {
     // The puzzles come later; until then a minigame is a plain screen that
