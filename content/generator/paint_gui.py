@@ -8,6 +8,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
 import icons
+import objects
 
 CREAM = (250, 240, 214)
 DARK = (46, 32, 22)
@@ -318,7 +319,7 @@ def inventory_icon(e):
     label = e.what.split(" ", 2)[-1] if e.what.startswith("inventory ") else e.what
     label = re.sub(r"^\d+ ", "", label.split(";")[0])
     stem = e.name.rsplit("/", 1)[-1]
-    return icons.draw_object(e.w, e.h, label, stem, caption=None)
+    return objects.picture(label, stem, e.w, e.h, fill=0.9)
 
 
 def paint(e):
