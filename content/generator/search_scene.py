@@ -17,7 +17,7 @@ HUD_TOP = 585  # the interface bar covers the layout from here down
 # Scenes whose clutter is alike lend each other their decoys first.
 GROUPS = [(2, 5, 32, 78), (21,), (29, 65), (31, 44, 45), (72, 75)]
 
-BACK_DECOYS = 260      # decoys lying under everything
+BACK_DECOYS = 400      # decoys lying under everything
 FRONT_SHARE = 0.4      # share of the targets with a decoy lying over a part of them
 MAX_HIDDEN = 0.45      # at most this share of a target's picture is hidden by decoys
 MIN_HIDDEN = 0.12      # a decoy in front hides at least this much, or it is not placed
