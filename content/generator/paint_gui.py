@@ -7,7 +7,6 @@ import re
 from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
-import icons
 import objects
 
 CREAM = (250, 240, 214)
