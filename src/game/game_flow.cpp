@@ -34,6 +34,7 @@ void TGame::initNewGame() {
     fadeState = 0;
     objectInHand = -1;
     minigameToUnload = -1;
+    createMinigames();
     gameSounds->loadMusic();
     gameState = 3;
     platform::hideMouse();
@@ -58,6 +59,7 @@ void TGame::initLoadGame() {
     myScene->loadScene();
     gameSounds->loadMusic();
     gameLogic->repairAfterLoad();
+    createMinigames();
     platform::hideMouse();
 }
 
@@ -122,8 +124,3 @@ void TGame::checkClickInScene() {
 }
 
 void TGame::checkMazeMaps() { interactions::checkMazeMaps(); }
-
-void TGame::loadMinigame(int number) {
-    // The puzzles come later; until then a minigame is a plain screen that
-    // leaves back to the scene it was entered from.
-}

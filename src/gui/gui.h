@@ -183,6 +183,10 @@ public:
 
     void chooseCursor(const TScene& scene, int mx, int my);
     void pressInPlay(TScene& scene, int mx, int my);
+    // The map, journal and menu buttons; true when one took the press.
+    bool pressHudButtons(int mx, int my);
+    // A press in play while a puzzle is shown (gui_minigame_input.cpp).
+    void pressInMinigame(int mx, int my);
     void travelThroughHotspots(TScene& scene, int mx, int my);
 
     void pressMessageBox(const TScene& scene, int mx, int my);

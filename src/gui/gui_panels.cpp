@@ -61,8 +61,6 @@ void leaveForMainMenu() {
 
 }  // namespace
 
-void TGui::checkInputMinigame() {}
-
 void TGui::pressCrystalInAdventure(TScene&, int, int) {}
 void TGui::pressCrystalInTimeScene(TScene&, int, int) {}
 void TGui::pressCrystalInHiddenObjectScene(TScene&, int, int) {}
