@@ -31,9 +31,9 @@ bool TMiniGame::onResetButton(int x, int y) {
 }
 
 void TMiniGame::loadCommonGraphics(const std::string& background, const std::string& help) {
-    imageBackground = platform::loadImage(background);
-    imageBack = platform::loadImage("graphics/gui/navdown.png");
-    imageHelp = platform::loadImage(help);
+    imageBackground = loadMinigamePicture(background);
+    imageBack = loadMinigamePicture("graphics/gui/navdown.png");
+    imageHelp = loadMinigamePicture(help);
 }
 
 void TMiniGame::unloadCommonGraphics() {
@@ -51,6 +51,15 @@ void TMiniGame::startDrawing() {
     platform::setBlend(platform::Blend::Alpha);
     platform::setColor(255, 255, 255);
     platform::setRotation(0);
+}
+
+platform::ImagePtr loadMinigamePicture(const std::string& path, int flags) {
+    return platform::loadImage("zip::graphics.zip//" + path, flags);
+}
+
+platform::ImagePtr loadMinigameStrip(const std::string& path, int cellWidth, int cellHeight, int count) {
+    return platform::loadAnimImage("zip::graphics.zip//" + path, cellWidth, cellHeight, 0, count,
+                                   platform::MASKEDIMAGE | platform::FILTEREDIMAGE);
 }
 
 void playMinigameEffect(const platform::SoundPtr& sound) {

@@ -55,5 +55,10 @@ protected:
     static void startDrawing();
 };
 
+// A picture of the data pack's graphics archive by its path ("graphics/levels/...").
+// The default flags are those of the other game pictures (masked, filtered).
+platform::ImagePtr loadMinigamePicture(const std::string& path, int flags = platform::MASKEDIMAGE | platform::FILTEREDIMAGE);
+platform::ImagePtr loadMinigameStrip(const std::string& path, int cellWidth, int cellHeight, int count);
+
 // Plays one of the shared effects at the effects volume (silent without sounds).
 void playMinigameEffect(const platform::SoundPtr& sound);

@@ -54,12 +54,12 @@ void TMiniGameFrontDoor::loadGraphics() {
     const std::string letters = "ABCDEF";
     for (int i = 0; i < numberOfLegs; ++i) {
         const std::string base = std::string(folder) + letters[static_cast<size_t>(i)];
-        imageLegUp[static_cast<size_t>(i)] = platform::loadImage(base + "_up.png", 0);
-        imageLegDown[static_cast<size_t>(i)] = platform::loadImage(base + "_down.png", 0);
+        imageLegUp[static_cast<size_t>(i)] = loadMinigamePicture(base + "_up.png", 0);
+        imageLegDown[static_cast<size_t>(i)] = loadMinigamePicture(base + "_down.png", 0);
     }
     for (int i = 0; i < numberOfAnimationFrames; ++i)
         imageAnim[static_cast<size_t>(i)] =
-            platform::loadImage(std::string(folder) + "animation/" + std::to_string(i) + ".jpg", 0);
+            loadMinigamePicture(std::string(folder) + "animation/" + std::to_string(i) + ".jpg", 0);
     // The lock opens anew on every entry.
     isPlayAnimation = 1;
 }

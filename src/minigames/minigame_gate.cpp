@@ -51,7 +51,7 @@ void TMiniGameGate::init() {
 void TMiniGameGate::loadGraphics() {
     loadCommonGraphics("graphics/levels/minigame0.jpg", std::string(folder) + "help.png");
     for (size_t i = 0; i < rings.size(); ++i) {
-        imageRing[i] = platform::loadImage(std::string(folder) + rings[i].file, 0);
+        imageRing[i] = loadMinigamePicture(std::string(folder) + rings[i].file, 0);
         platform::midHandleImage(imageRing[i]);
     }
     soundRotate = platform::loadSound("sounds\\clickOnCircle.ogg");

@@ -49,8 +49,8 @@ void TMiniGameKitchen::init() {
 void TMiniGameKitchen::loadGraphics() {
     loadCommonGraphics("graphics/levels/minigame3.jpg", std::string(folder) + "help.png");
     for (size_t i = 0; i < segments.size(); ++i)
-        imageRing[i] = platform::loadAnimImage(std::string(folder) + segments[i].file, segments[i].cellWidth,
-                                               segments[i].cellHeight, 0, 3);
+        imageRing[i] = loadMinigameStrip(std::string(folder) + segments[i].file, segments[i].cellWidth,
+                                         segments[i].cellHeight, 3);
 }
 
 void TMiniGameKitchen::unloadGraphics() {

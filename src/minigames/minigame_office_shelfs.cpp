@@ -39,8 +39,8 @@ void TMiniGameOfficeShelfs::loadGraphics() {
     loadCommonGraphics("graphics/levels/minigame2.jpg", std::string(folder) + "help.png");
     for (int i = 0; i < numberOfBooks; ++i)
         imageBook[static_cast<size_t>(i)] =
-            platform::loadImage(std::string(folder) + "books_X386_Y168_Y399/" + std::to_string(i) + ".png");
-    imageAlfabet = platform::loadImage(std::string(folder) + "indicii_840_125.png");
+            loadMinigamePicture(std::string(folder) + "books_X386_Y168_Y399/" + std::to_string(i) + ".png");
+    imageAlfabet = loadMinigamePicture(std::string(folder) + "indicii_840_125.png");
 }
 
 void TMiniGameOfficeShelfs::unloadGraphics() {

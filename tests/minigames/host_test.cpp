@@ -82,3 +82,29 @@ TEST_F(MinigameHost, EscapeOpensTheMenuAndTheBarGivesObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture and sound a built puzzle loads on entry is in the data pack.
+TEST_F(MinigameHost, EveryPuzzleFindsItsPictures) {
+    for (int n = 0; n < 4; ++n) {
+        gameLogic->logicMinigame[static_cast<size_t>(n)].sceneOpen = 1;
+        platform::recordLoads(true);
+        enter(n, 0);
+        int loads = 0;
+        for (const platform::LoadRecord& load : platform::loadRecords()) {
+            if (load.url.find("minigame") == std::string::npos && load.url.find("navdown") == std::string::npos &&
+                load.url.find("clickOnCircle") == std::string::npos)
+                continue;
+            ++loads;
+            EXPECT_TRUE(load.ok) << "puzzle " << n << ": " << load.url;
+        }
+        platform::recordLoads(false);
+        EXPECT_GT(loads, 3) << "puzzle " << n;
+        EXPECT_NE(puzzle(n).imageBackground, nullptr);
+        EXPECT_NE(puzzle(n).imageHelp, nullptr);
+        leave();
+    }
+}
+
+}  // namespace
