@@ -185,8 +185,9 @@ public:
     void pressInPlay(TScene& scene, int mx, int my);
     // The map, journal and menu buttons; true when one took the press.
     bool pressHudButtons(int mx, int my);
-    // A press in play while a puzzle is shown (gui_minigame_input.cpp).
+    // A press in play while a puzzle is shown, and the help and reset panel (gui_minigame.cpp).
     void pressInMinigame(int mx, int my);
+    void drawMinigameButtons();
     void travelThroughHotspots(TScene& scene, int mx, int my);
 
     void pressMessageBox(const TScene& scene, int mx, int my);

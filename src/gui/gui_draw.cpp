@@ -60,6 +60,7 @@ void TGui::drawGui_base(int mode, int sceneType) {
     platform::drawImage(imageJournal, layoutX(127), 622, animJournalCurrentFrame);
 
     drawCrystalArea(sceneType);
+    if (sceneType == 1) drawMinigameButtons();
 
     if (flagUIAnimationName == "buttonmenu") {
         platform::drawImage(imageMenuAnimation, layoutX(169), 735, animButtonMenuCurrentFrame);

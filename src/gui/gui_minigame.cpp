@@ -1,6 +1,7 @@
-// The interface while a puzzle is shown: Escape, the inventory label, and a
-// press on the bottom interface (the skip crystal, the HUD buttons, the bar)
-// or on an open panel. The puzzle's own input runs after this in the frame.
+// The interface while a puzzle is shown: Escape, the inventory label, a press
+// on the bottom interface (the skip crystal, the HUD buttons, the bar) or on an
+// open panel, and the help and reset panel. The puzzle's own input runs after
+// this in the frame, and the puzzle itself answers its help and reset buttons.
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "gui/gui.h"
@@ -71,4 +72,9 @@ void TGui::pressInMinigame(int mx, int my) {
     }
     if (pressHudButtons(mx, my)) return;
     pressInventory(mx, my);
+}
+
+void TGui::drawMinigameButtons() {
+    // A fixed place in each mode, not a shifted one: the panel hugs the right edge.
+    if (puzzleMayBePlayed()) platform::drawImage(imageMinigameButtons, screenOffsetX == 0 ? 1118.0f : 862.0f, 450);
 }
