@@ -17,7 +17,10 @@ void updateMinigame() {
     if (gameApp && gameApp->myGui &&
         completeMinigameWhenDone(*gameApp->myGui, gameLogic->currentSceneID, 0))
         return;
-    if (!platform::mouseDown(1)) return;
+    // The back area every puzzle has, at the bottom middle.
+    const int x = platform::mouseX(), y = platform::mouseY();
+    const bool inBackArea = x > 484 - screenOffsetX && x < 796 - screenOffsetX && y > 593 && y < 662;
+    if (!platform::mouseDown(1) || !inBackArea) return;
     platform::flushMouse();
     fadeTargetId = gameLogic->previousScene;
     fadeTargetKind = 0;
@@ -32,8 +35,15 @@ void drawMinigame() {
                        static_cast<float>(platform::graphicsHeight()));
     platform::setColor(255, 255, 255);
     const std::string text = "Puzzle " + std::to_string(gameLogic->currentSceneID) +
-                             " is not built yet. Click to go back, or skip it with the full yellow crystal.";
-    platform::drawText(text, static_cast<float>(640 - platform::textWidth(text) / 2 - screenOffsetX), 360);
+                             " is not built yet.";
+    platform::drawText(text, static_cast<float>(640 - platform::textWidth(text) / 2 - screenOffsetX), 330);
+    const std::string how = "Leave it through the bottom middle, or skip it with the full yellow crystal.";
+    platform::drawText(how, static_cast<float>(640 - platform::textWidth(how) / 2 - screenOffsetX), 370);
+    platform::setColor(60, 56, 80);
+    platform::drawRect(static_cast<float>(484 - screenOffsetX), 593, 312, 69);
+    platform::setColor(255, 255, 255);
+    const std::string back = "Back";
+    platform::drawText(back, static_cast<float>(640 - platform::textWidth(back) / 2 - screenOffsetX), 612);
 }
 
 }  // namespace placeholder
