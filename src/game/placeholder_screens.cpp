@@ -17,9 +17,9 @@ void updateMinigame() {
     if (gameApp && gameApp->myGui &&
         completeMinigameWhenDone(*gameApp->myGui, gameLogic->currentSceneID, 0))
         return;
-    // The back area every puzzle has, at the bottom middle.
+    // The back area every puzzle has at the bottom middle, raised to show above the bar.
     const int x = platform::mouseX(), y = platform::mouseY();
-    const bool inBackArea = x > 484 - screenOffsetX && x < 796 - screenOffsetX && y > 593 && y < 662;
+    const bool inBackArea = x > 484 - screenOffsetX && x < 796 - screenOffsetX && y > 560 && y < 662;
     if (!platform::mouseDown(1) || !inBackArea) return;
     platform::flushMouse();
     fadeTargetId = gameLogic->previousScene;
@@ -37,13 +37,13 @@ void drawMinigame() {
     const std::string text = "Puzzle " + std::to_string(gameLogic->currentSceneID) +
                              " is not built yet.";
     platform::drawText(text, static_cast<float>(640 - platform::textWidth(text) / 2 - screenOffsetX), 330);
-    const std::string how = "Leave it through the bottom middle, or skip it with the full yellow crystal.";
+    const std::string how = "Leave it with Back, or skip it with the full yellow crystal.";
     platform::drawText(how, static_cast<float>(640 - platform::textWidth(how) / 2 - screenOffsetX), 370);
     platform::setColor(60, 56, 80);
-    platform::drawRect(static_cast<float>(484 - screenOffsetX), 593, 312, 69);
+    platform::drawRect(static_cast<float>(484 - screenOffsetX), 560, 312, 46);
     platform::setColor(255, 255, 255);
     const std::string back = "Back";
-    platform::drawText(back, static_cast<float>(640 - platform::textWidth(back) / 2 - screenOffsetX), 612);
+    platform::drawText(back, static_cast<float>(640 - platform::textWidth(back) / 2 - screenOffsetX), 568);
 }
 
 }  // namespace placeholder
