@@ -176,5 +176,29 @@ TEST_F(SkipTest, HudWorksInPuzzles) {
     EXPECT_EQ(fadeTargetKind, 0);
 }
 
+TEST_F(SkipTest, PanelKeepsToTheRightEdgeOnTheNarrowScreen) {
+    screenOffsetX = 128;
+    enterPuzzle(2, 0);
+    drawFrame();
+    EXPECT_EQ(picture("minigame.png")->x, 862);
+    EXPECT_EQ(picture("yellowfill.png")->x, 1058 - 128);
+}
+
+TEST_F(SkipTest, EscapeOpensTheMenuExceptDuringAFade) {
+    enterPuzzle(2, 0);
+    fadeState = 2;
+    backend->pressKey(platform::KEY_ESCAPE);
+    gui.checkInputMinigame();
+    EXPECT_EQ(guiMode, 0);
+    fadeState = 0;
+    backend->pressKey(platform::KEY_ESCAPE);
+    gui.checkInputMinigame();
+    EXPECT_EQ(guiMode, 6);
+    EXPECT_TRUE(heard("click.wav"));
+    // Main menu from a puzzle asks the question that saves the scene it came from.
+    pressInPuzzle(640, 450);
+    EXPECT_EQ(guiMode, 9);
+}
+
 }  // namespace
 }  // namespace guitest
