@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/font.h"
+#include "platform/load_problems.h"
 #include "platform/sound.h"
 #include "platform/stream.h"
 
@@ -167,8 +168,13 @@ uintptr_t activeWindow() { return backend().activeWindow(); }
 SoundPtr loadSound(const std::string& path) {
     auto sound = std::make_shared<Sound>();
     sound->path = path;
-    if (!loadBytes(path, sound->bytes) || !measureSound(sound->bytes, sound->lengthMs)) {
+    if (!loadBytes(path, sound->bytes)) {
         reportMissingOnce("sound", path);
+        return logged<SoundPtr>(path, nullptr);
+    }
+    std::string problem;
+    if (!measureSound(sound->bytes, sound->lengthMs, &problem)) {
+        reportUnreadable(path, problem);
         return logged<SoundPtr>(path, nullptr);
     }
     backend().prepareSound(*sound);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "platform/files.h"
+#include "platform/load_problems.h"
 
 namespace platform {
 
@@ -139,11 +140,19 @@ std::vector<uint8_t> readAll(Stream& stream) {
 }
 
 bool loadBytes(const std::string& url, std::vector<uint8_t>& out) {
-    StreamPtr stream = readStream(url);
-    if (!stream) return false;
-    out = readAll(*stream);
-    stream->Close();
-    return true;
+    // A damaged member raises while it is read; the load reports it and gives
+    // nothing, exactly as if the member were missing.
+    try {
+        StreamPtr stream = readStream(url);
+        if (!stream) return false;
+        out = readAll(*stream);
+        stream->Close();
+        return true;
+    } catch (const std::exception& error) {
+        out.clear();
+        reportUnreadable(url, error.what());
+        return false;
+    }
 }
 
 }  // namespace platform
