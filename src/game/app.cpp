@@ -4,12 +4,15 @@
 
 #include "assets/asset_streams.h"
 #include "game/game.h"
+#include "game/quit_signal.h"
+#include "game/start_up_checks.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
 #include "core/settings.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/signals.h"
 
 bool openScreen() {
     bool opened;
@@ -33,7 +36,8 @@ bool openScreen() {
 
 bool checkDataFolder() {
     // The archive is found whatever the letter case of its name, as the game opens it.
-    if (platform::fileType(platform::findPathIgnoringCase("graphics.zip")) == platform::FileType::File) return true;
+    const std::string archive = platform::findPathIgnoringCase("graphics.zip");
+    if (platform::fileType(archive) == platform::FileType::File) return checkArchiveReadable(archive);
     platform::print("Hollowmere cannot start: the picture archive graphics.zip is not in the folder " +
                     std::filesystem::current_path().string() +
                     " (start the game from its data folder, as scripts/play.sh does)");
@@ -74,7 +78,8 @@ void runFrame() {
 }
 
 int runGameLoop() {
-    while (quitRequested == 0) runFrame();
+    platform::installQuitSignals();
+    while (quitRequested == 0 && !leaveOnQuitSignal()) runFrame();
     platform::closeGraphics();
     return 0;
 }
