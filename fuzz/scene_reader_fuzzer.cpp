@@ -18,7 +18,6 @@ void setUpOnce() {
         platform::installBackend(std::make_shared<platform::HeadlessBackend>());
         // The reader's console lines are kept, not printed at a million runs.
         platform::captureConsole(true, false);
-        std::filesystem::current_path(fuzzsupport::workFolder());
         return true;
     }();
     (void)ready;
@@ -38,8 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::writeFile(fuzzsupport::workFolder() / "levels" / "level1.xml", data, size);
     platform::captureConsole(true, false);
 
+    // The reader opens "levels\level1.xml" in the working folder; the fuzzer
+    // reads its corpus by relative paths, so the folder is changed back.
     TScene scene;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(fuzzsupport::workFolder());
     scene.parseDoc("level1.xml");
+    std::filesystem::current_path(previous);
 
     checkCount("HiddenObject", scene.numberOfHO, scene.ho);
     checkCount("SceneAnimation", scene.numberOfSceneAnims, scene.sceneAnim);

@@ -31,7 +31,7 @@ for name in "${HARNESSES[@]}"; do
   log="$BUILD/fuzz_$name.log"
   if ! "$BUILD/fuzz/fuzz_$name" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$name-" "${dict[@]}" \
-        "$BUILD/corpus/$name" "fuzz/corpus/$name" >"$log" 2>&1; then
+        "$PWD/$BUILD/corpus/$name" "$PWD/fuzz/corpus/$name" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz_$name failed: the input is in $BUILD/artifacts/, the whole log in $log" >&2
     exit 1

@@ -1,8 +1,10 @@
 #include "scenes/scene_xml.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -56,6 +58,40 @@ xmlParserInputPtr refuseExternalEntity(const char* url, const char*, xmlParserCt
     return nullptr;
 }
 
+// What the references to the file's own entities may cost: libxml2 lets their
+// copies grow to 10 MB before it compares them with the file, and joining many
+// copies into one text costs time quadratic in their number.
+constexpr std::size_t maxEntityReferences = 10000;
+constexpr std::size_t maxEntityBytes = 1024 * 1024;
+
+struct EntityBudget {
+    getEntitySAXFunc lookUp = nullptr;
+    std::vector<std::string>* messages = nullptr;
+    std::size_t references = 0;
+    std::size_t bytes = 0;
+    bool refused = false;
+};
+
+// Every reference to a declared entity passes here while the file is parsed
+// (the five predefined ones do not); past the budget the parse stops.
+xmlEntityPtr countedEntity(void* context, const xmlChar* name) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    auto& budget = *static_cast<EntityBudget*>(parser->_private);
+    xmlEntityPtr entity = budget.lookUp(context, name);
+    if (!entity || !parser->wellFormed) return entity;
+    ++budget.references;
+    budget.bytes += static_cast<std::size_t>(std::max(entity->length, 0));
+    if (budget.references > maxEntityReferences || budget.bytes > maxEntityBytes) {
+        keep(*budget.messages, "line " + std::to_string(xmlSAX2GetLineNumber(context)) +
+                                   ": entities expand beyond " + std::to_string(maxEntityReferences) +
+                                   " references or " + std::to_string(maxEntityBytes) + " bytes; refused");
+        budget.refused = true;
+        xmlStopParser(parser);
+        return nullptr;
+    }
+    return entity;
+}
+
 // Routes libxml2's messages and entity loading for the length of one parse.
 class ParserGuard {
 public:
@@ -88,12 +124,24 @@ _xmlDoc* parseSceneXml(const std::string& bytes, const std::string& name, std::v
         return nullptr;
     }
     ParserGuard guard(messages);
-    // NOENT expands entities during the parse, where libxml2 refuses an
-    // amplification out of proportion to the file; without it they would be
-    // expanded later, when the text is taken, without any limit. No network,
-    // and no HUGE: libxml2's own size limits stay in force.
-    return xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), name.c_str(), nullptr,
-                         XML_PARSE_NONET | XML_PARSE_NOENT);
+    xmlParserCtxtPtr parser = xmlNewParserCtxt();
+    if (!parser) return nullptr;
+    EntityBudget budget{parser->sax->getEntity, &messages};
+    parser->_private = &budget;
+    parser->sax->getEntity = countedEntity;
+    // NOENT expands entities during the parse, under the budget above and
+    // libxml2's own amplification guard; without it they would be expanded
+    // later, when the text is taken, without any limit. No network, and no
+    // HUGE: libxml2's own size limits stay in force.
+    xmlDoc* doc = xmlCtxtReadMemory(parser, bytes.data(), static_cast<int>(bytes.size()), name.c_str(), nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOENT);
+    // A stopped parse may still hand out the part it had read.
+    if (doc && (!parser->wellFormed || budget.refused)) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    xmlFreeParserCtxt(parser);
+    return doc;
 }
 
 }  // namespace scenexml

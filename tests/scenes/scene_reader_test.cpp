@@ -274,14 +274,12 @@ struct HostileFileCase {
     const char* cause;  // part of the line that names the cause
 };
 
-// A 40 KB entity referenced 4000 times: a 52 KB file that would expand to 160 MB.
-std::string wideEntityFile() {
-    return "<?xml version=\"1.0\"?><!DOCTYPE Scene [<!ENTITY e \"" + std::string(40000, 'x') +
-           "\">]><Scene><SceneInfo><Id>3</Id><FileName>" + [] {
-               std::string refs;
-               for (int i = 0; i < 4000; ++i) refs += "&e;";
-               return refs;
-           }() + "</FileName></SceneInfo></Scene>";
+// An entity of `size` bytes referenced `references` times in one value.
+std::string entityFile(size_t size, int references) {
+    std::string refs;
+    for (int i = 0; i < references; ++i) refs += "&e;";
+    return "<?xml version=\"1.0\"?><!DOCTYPE Scene [<!ENTITY e \"" + std::string(size, 'x') +
+           "\">]><Scene><SceneInfo><Id>3</Id><FileName>" + refs + "</FileName></SceneInfo></Scene>";
 }
 
 std::string fixtureText(const char* name) {
@@ -311,8 +309,17 @@ TEST_P(SceneReaderHostileFile, IsRefusedWithItsCauseOnTheConsoleOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SceneReaderHostileFile,
-    testing::Values(HostileFileCase{"WideEntityReferencedOftenIsRefused", wideEntityFile, "entity"},
-                    HostileFileCase{"NestedEntitiesAreRefused", [] { return fixtureText("entity_bomb.xml"); }, "entity"},
+    testing::Values(// 52 KB that would expand to 160 MB.
+                    HostileFileCase{"WideEntityReferencedOften", [] { return entityFile(40000, 4000); },
+                                    "entities expand"},
+                    // 12 KB to 9 MB: within libxml2's own allowance, but slow to join.
+                    HostileFileCase{"EntityReferencedThousandsOfTimes", [] { return entityFile(3000, 3000); },
+                                    "entities expand"},
+                    // Joining 300 000 small copies into one text takes libxml2 half a minute.
+                    HostileFileCase{"SmallEntityReferencedVeryOften", [] { return entityFile(30, 300000); },
+                                    "entities expand"},
+                    HostileFileCase{"NestedEntities", [] { return fixtureText("entity_bomb.xml"); },
+                                    "entities expand"},
                     HostileFileCase{"InvalidBytesForTheDeclaredEncoding", [] { return fixtureText("bad_encoding.xml"); },
                                     "input conversion failed"},
                     HostileFileCase{"LargerThanAnySceneFile",
