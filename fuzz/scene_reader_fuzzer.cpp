@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "fuzz_support.h"
+#include "platform/load_problems.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "scenes/scene.h"
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
     fuzzsupport::writeFile(fuzzsupport::workFolder() / "levels" / "level1.xml", data, size);
     platform::captureConsole(true, false);
+    platform::forgetUnreadableReports();
 
     // The reader opens "levels\level1.xml" in the working folder; the fuzzer
     // reads its corpus by relative paths, so the folder is changed back.

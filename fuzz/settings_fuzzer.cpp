@@ -44,8 +44,7 @@ std::vector<std::string> threeLines(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (platform::captureConsole(true, false), true);
-    (void)quiet;
+    platform::captureConsole(true, false);
     TSettings settings;
     settings.saveDataFolder = fuzzsupport::workFolder().string();
     fuzzsupport::writeFile(settings.settingsFile(), data, size);

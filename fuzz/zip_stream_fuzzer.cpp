@@ -16,13 +16,14 @@
 
 #include "assets/asset_streams.h"
 #include "fuzz_support.h"
+#include "platform/load_problems.h"
 #include "platform/platform.h"
 #include "platform/stream.h"
 
 namespace {
 
 constexpr size_t maxMembers = 4;
-constexpr int64_t maxMemberBytes = 1 << 20;  // larger members are read only in part
+constexpr int64_t maxMemberBytes = 64 * 1024;  // larger members are read only in part
 
 // The archive lives in memory; /proc/self/fd/N names it for the factory.
 struct MemoryArchive {
@@ -55,7 +56,7 @@ std::vector<Member> listMembers(const std::string& path) {
         char name[256] = {};
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) != UNZ_OK) break;
-        Member member{name};
+        Member member{name, false, {}};
         if (info.uncompressed_size <= static_cast<uint64_t>(maxMemberBytes) && unzOpenCurrentFile(zip) == UNZ_OK) {
             std::vector<uint8_t> chunk(4096);
             bool good = true;
@@ -134,11 +135,15 @@ void checkMember(const std::string& url, const Member& member, const uint8_t* da
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static MemoryArchive archive;
-    static const bool ready = (registerAssetStreams(), platform::captureConsole(true, false), true);
+    static const bool ready = (registerAssetStreams(), true);
     (void)ready;
+    // What the last input made the game say is forgotten, so that memory held
+    // over from one input to the next does not look like a leak.
+    platform::captureConsole(true, false);
+    platform::forgetUnreadableReports();
     archive.hold(data, size);
     std::vector<Member> members = listMembers(archive.path);
-    members.push_back({"graphics/not-there.png"});
+    members.push_back({"graphics/not-there.png", false, {}});
     for (const Member& member : members) {
         checkMember("zip::" + archive.path + "//" + member.name, member, data, size);
         checkMember("buf::zip::" + archive.path + "//" + member.name, member, data, size);

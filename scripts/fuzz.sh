@@ -6,6 +6,7 @@
 # build-fuzz/corpus/NAME, a failing input to build-fuzz/artifacts/.
 #   scripts/fuzz.sh [SECONDS]                          every harness
 #   FUZZ_HARNESSES="zip_stream" scripts/fuzz.sh 1200   one of them
+#   FUZZ_RUNS=1000000 scripts/fuzz.sh 1200             stop each at a million runs
 # Exits non-zero when a harness fails (a crash, a leak, a broken check, a hang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +30,7 @@ for name in "${HARNESSES[@]}"; do
   if [ -f "fuzz/$name.dict" ]; then dict=(-dict="fuzz/$name.dict"); fi
   echo "== fuzz_$name for ${SECONDS_EACH} s"
   log="$BUILD/fuzz_$name.log"
-  if ! "$BUILD/fuzz/fuzz_$name" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$BUILD/fuzz/fuzz_$name" -max_total_time="$SECONDS_EACH" -runs="${FUZZ_RUNS:--1}" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$name-" "${dict[@]}" \
         "$PWD/$BUILD/corpus/$name" "$PWD/fuzz/corpus/$name" >"$log" 2>&1; then
     tail -n 60 "$log"

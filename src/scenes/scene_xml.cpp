@@ -62,7 +62,7 @@ xmlParserInputPtr refuseExternalEntity(const char* url, const char*, xmlParserCt
 // copies grow to 10 MB before it compares them with the file, and joining many
 // copies into one text costs time quadratic in their number.
 constexpr std::size_t maxEntityReferences = 10000;
-constexpr std::size_t maxEntityBytes = 1024 * 1024;
+constexpr std::size_t maxEntityBytes = 256 * 1024;
 
 struct EntityBudget {
     getEntitySAXFunc lookUp = nullptr;

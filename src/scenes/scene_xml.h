@@ -1,7 +1,7 @@
 #pragma once
 // Scene files are parsed under limits, so that a damaged or hostile file costs
 // little: a size limit; the file's own entities expanded while parsing, at most
-// 10 000 references and 1 MB of copies (and under libxml2's amplification
+// 10 000 references and 256 KB of copies (and under libxml2's amplification
 // guard), never fetched from outside; every message of the parser collected for
 // the game's console instead of standard error.
 
