@@ -11,7 +11,7 @@ PACKAGES=(
   libminizip-dev zlib1g-dev libxml2-dev libpng-dev libjpeg-dev
   libogg-dev libvorbis-dev libfreetype-dev libgtest-dev
   python3 python3-pil vorbis-tools zip unzip fonts-cantarell
-  clang libclang-rt-dev
+  clang libclang-rt-dev libx11-dev xvfb
 )
 
 missing=()

@@ -2,24 +2,19 @@
 
 #include <string>
 
-#include "core/game_wide.h"
 #include "platform/platform.h"
 #include "platform/signals.h"
 
-namespace {
-
-// The one place where a signal keeps the player's progress. Confirming the
-// return to the main menu is what saves a game; saves do not exist yet, so
-// there is nothing to write here until they do, and then this calls the same
-// save as that confirmation.
-void keepGameBeforeLeaving() {}
-
-}  // namespace
+void keepGameBeforeLeaving() {
+    // Confirming the return to the main menu is what saves a game in play
+    // (gameState 2). Saves do not exist yet; once they do, this is the one
+    // place that calls the same save as that confirmation.
+}
 
 bool leaveOnQuitSignal() {
     const int signalNumber = platform::quitSignal();
     if (signalNumber == 0) return false;
-    if (gameState == 2) keepGameBeforeLeaving();
+    keepGameBeforeLeaving();
     platform::print("Hollowmere leaves on signal " + std::to_string(signalNumber));
     return true;
 }
