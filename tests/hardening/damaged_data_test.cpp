@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "assets/asset_streams.h"
 #include "core/game_wide.h"
 #include "game/app.h"
 #include "platform/headless/headless_backend.h"
@@ -44,6 +45,7 @@ class DamagedData : public testing::Test {
 protected:
     void SetUp() override {
         resetGameWide();
+        registerAssetStreams();
         platform::forgetUnreadableReports();
         backend = std::make_shared<platform::HeadlessBackend>();
         backend->setTime(100000);

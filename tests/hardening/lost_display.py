@@ -4,6 +4,7 @@ spinning in the window teardown until killed.
 
 usage: lost_display.py XVFB HOLLOWMERE DATA_DIR
 """
+import ctypes
 import os
 import subprocess
 import sys
@@ -11,14 +12,33 @@ import tempfile
 import time
 
 
+def wait_for_server(display):
+    """True once a client can connect."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    for _ in range(100):
+        connection = xlib.XOpenDisplay((":" + display).encode())
+        if connection:
+            xlib.XCloseDisplay(connection)
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def main():
     xvfb, game, data = sys.argv[1:4]
     read_end, write_end = os.pipe()
-    server = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+    server = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
                               pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     display = os.read(read_end, 16).decode().strip()
+    print("X server on display :" + display)
     os.close(read_end)
+    if not wait_for_server(display):
+        server.kill()
+        print("FAIL: the X server never took connections")
+        return 1
     with tempfile.TemporaryDirectory() as home:
         os.makedirs(os.path.join(home, "TalvoGames", "Hollowmere"))
         with open(os.path.join(home, "TalvoGames", "Hollowmere", "settings.txt"), "w") as f:
