@@ -6,9 +6,11 @@ usage: lost_display.py XVFB HOLLOWMERE DATA_DIR
 """
 import ctypes
 import os
+import random
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 
@@ -17,7 +19,7 @@ def wait_for_server(display):
     xlib = ctypes.CDLL("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    for _ in range(100):
+    for _ in range(50):
         connection = xlib.XOpenDisplay((":" + display).encode())
         if connection:
             xlib.XCloseDisplay(connection)
@@ -26,18 +28,26 @@ def wait_for_server(display):
     return False
 
 
+def start_server(xvfb):
+    """An X server of its own on a free display, or (None, None)."""
+    for _ in range(5):
+        display = str(random.randint(200, 999))
+        if os.path.exists("/tmp/.X%s-lock" % display):
+            continue
+        server = subprocess.Popen([xvfb, ":" + display, "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if wait_for_server(display):
+            return server, display
+        server.kill()
+        server.wait()
+    return None, None
+
+
 def main():
     xvfb, game, data = sys.argv[1:4]
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    display = os.read(read_end, 16).decode().strip()
-    print("X server on display :" + display)
-    os.close(read_end)
-    if not wait_for_server(display):
-        server.kill()
-        print("FAIL: the X server never took connections")
+    server, display = start_server(xvfb)
+    if not server:
+        print("FAIL: no X server could be started")
         return 1
     with tempfile.TemporaryDirectory() as home:
         os.makedirs(os.path.join(home, "TalvoGames", "Hollowmere"))
@@ -46,23 +56,33 @@ def main():
         env = dict(os.environ, DISPLAY=":" + display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
                    XDG_DATA_HOME=home)
         player = subprocess.Popen([game], cwd=data, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        time.sleep(3)  # the logos are on the screen
+        lines = []
+        reader = threading.Thread(target=lambda: lines.extend(player.stdout), daemon=True)
+        reader.start()
+        # The settings are read after the game has connected to the display.
+        for _ in range(600):
+            if any(b"settings file exists" in line for line in lines) or player.poll() is not None:
+                break
+            time.sleep(0.1)
+        time.sleep(1)
         if player.poll() is not None:
-            print(player.stdout.read().decode(errors="replace"))
+            print(b"".join(lines).decode(errors="replace"))
             print("FAIL: the game ended before the display was lost")
             server.kill()
             return 1
         server.terminate()
         server.wait()
         try:
-            output, _ = player.communicate(timeout=20)
+            player.wait(timeout=20)
         except subprocess.TimeoutExpired:
             player.kill()
-            output, _ = player.communicate()
-            print(output.decode(errors="replace"))
+            player.wait()
+            reader.join(5)
+            print(b"".join(lines).decode(errors="replace"))
             print("FAIL: the game is still running 20 s after its display went away")
             return 1
-    text = output.decode(errors="replace")
+        reader.join(5)
+    text = b"".join(lines).decode(errors="replace")
     print(text)
     if "Hollowmere leaves: the display connection is lost" not in text:
         print("FAIL: the game did not say why it left")
