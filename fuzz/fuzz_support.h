@@ -11,6 +11,8 @@
 
 namespace fuzzsupport {
 
+inline void removeWorkFolder();
+
 // A fresh folder for this process, on a RAM disk when there is one; the
 // harness writes each input there, because the readers open files by name.
 inline const std::filesystem::path& workFolder() {
@@ -21,7 +23,16 @@ inline const std::filesystem::path& workFolder() {
         std::filesystem::create_directories(made);
         return made;
     }();
+    // Registered after the path exists, so it runs before the path is destroyed.
+    static const bool removedAtExit = std::atexit(removeWorkFolder) == 0;
+    (void)removedAtExit;
     return folder;
+}
+
+// Removes the work folder when the process ends normally.
+inline void removeWorkFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(workFolder(), ignored);
 }
 
 inline void writeFile(const std::filesystem::path& path, const uint8_t* data, size_t size) {
