@@ -31,6 +31,12 @@ FileType fileType(const std::string& path) {
     return FileType::None;
 }
 
+int64_t fileSize(const std::string& path) {
+    struct stat info {};
+    if (stat(nativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<int64_t>(info.st_size);
+}
+
 bool createFile(const std::string& path) {
     std::FILE* file = std::fopen(nativePath(path).c_str(), "wb");
     if (!file) return false;

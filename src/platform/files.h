@@ -2,6 +2,7 @@
 // Files and folders on disk. Paths may use "\" as separators, as the game's data
 // does; they are translated to this system's separator here.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ enum class FileType { None = 0, File = 1, Directory = 2 };
 std::string nativePath(const std::string& path);
 
 FileType fileType(const std::string& path);
+int64_t fileSize(const std::string& path);            // -1 when not a file
 bool createFile(const std::string& path);             // empty file, replacing any
 bool deleteFile(const std::string& path);
 bool createDirectory(const std::string& path);        // with every missing parent
