@@ -125,6 +125,14 @@ bool writeWholeFile(const std::string& path, const std::string& content) {
     return true;
 }
 
+bool renameFile(const std::string& from, const std::string& to) {
+    const fs::path source(nativePath(from)), target(nativePath(to));
+    if (fileType(target.string()) != FileType::None) return false;
+    if (rename(source.c_str(), target.c_str()) != 0) return false;
+    syncFolder(target.parent_path());
+    return true;
+}
+
 namespace {
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {

@@ -21,6 +21,8 @@ bool readWholeFile(const std::string& path, std::string& out);
 // Writes the whole file through a temporary beside it and a rename, so that a
 // crash or a full disk never leaves a half-written file in place of the old one.
 bool writeWholeFile(const std::string& path, const std::string& content);
+// Gives a file a new name in the same file system; never replaces an existing file.
+bool renameFile(const std::string& from, const std::string& to);
 
 // The path as given when it exists; otherwise each missing component is looked up
 // in its folder ignoring ASCII letter case ("Graphics.zip" finds "graphics.zip").
