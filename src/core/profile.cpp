@@ -29,10 +29,9 @@ bool isSafeProfileName(const std::string& name, std::string* why) {
 }
 
 std::vector<std::string> profileNamesIn(const std::string& text) {
-    constexpr size_t mostProfiles = 5;
     std::vector<std::string> names;
     size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos && names.size() < mostProfiles;
+    for (size_t end = text.find('\n'); end != std::string::npos;
          start = end + 1, end = text.find('\n', start)) {
         std::string line = text.substr(start, end - start);
         if (!line.empty()) line.pop_back();

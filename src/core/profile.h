@@ -24,5 +24,5 @@ bool isSafeProfileName(const std::string& name, std::string* why = nullptr);
 
 // The names of a profile list file, in order: the text is split at line feeds,
 // every piece but the last (what follows the final line feed) loses its last
-// character (the carriage return); at most the first five are taken.
+// character (the carriage return). The menu takes the first five it accepts.
 std::vector<std::string> profileNamesIn(const std::string& text);

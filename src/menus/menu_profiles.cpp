@@ -20,6 +20,7 @@ void TMenu::loadProfiles() {
     platform::readWholeFile(profilesFilePath(), text);
     int row = 0;
     for (const std::string& name : profileNamesIn(text)) {
+        if (row == static_cast<int>(menuProfile.size())) break;
         // The file is the player's to edit; a name that would lead a save path
         // out of the data folder or onto another file is never used.
         std::string why;
