@@ -6,7 +6,7 @@
 TGameLogic recordToSave(const TGameLogic& record) {
     TGameLogic saved = record;
     constexpr int timeCrystalScene = 36;
-    if (saved.currentSceneType == 1 || saved.currentSceneType == 2) {
+    if ((saved.currentSceneType == 1 || saved.currentSceneType == 2) && saved.previousScene >= 0) {
         saved.currentSceneType = saved.previousScene == timeCrystalScene ? 3 : 0;
         saved.currentSceneID = saved.previousScene;
     }
