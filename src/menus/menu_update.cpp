@@ -87,6 +87,7 @@ void TMenu::actMain(int id) {
         refreshMenuProfiles();
         menuState = menuscreen::profiles;
     } else if (id == 1) {
+        saveProblem.clear();
         const std::string path = saveFilePath(currentProfile->playerName);
         std::string problem;
         TGameLogic readable;

@@ -54,11 +54,12 @@ struct Reader {
     int version = 0;
     std::map<std::string, std::any> objects;  // identifier -> the object read under it
 
+    // Fills `object`, which the caller has made (in its table, so that it is
+    // read in place).
     template <class T>
-    T readObject(xmlNodePtr element) {
+    void readObject(xmlNodePtr element, T& object) {
         if (nameOf(element) != T::typeName)
             throw SaveFileError("expected a " + std::string(T::typeName) + " object, found <" + nameOf(element) + ">");
-        T object;
         for (xmlNodePtr node : elementChildren(element)) {
             if (nameOf(node) != "field")
                 throw SaveFileError(std::string(T::typeName) + " holds an unexpected <" + nameOf(node) + ">");
@@ -74,7 +75,6 @@ struct Reader {
         bool hasRef = false;
         const std::string ref = attribute(element, "ref", &hasRef);
         if (hasRef) objects[ref] = object;
-        return object;
     }
 
     template <class T>
@@ -125,7 +125,7 @@ struct Reader {
             const std::vector<xmlNodePtr> children = elementChildren(val);
             // The game has no use for an empty row; the tables hold every row.
             if (children.empty()) throw SaveFileError(where + " has an empty element");
-            values.push_back(readObject<T>(children.front()));
+            readObject(children.front(), values.emplace_back());
         }
     }
 
@@ -169,5 +169,7 @@ TGameLogic readSaveDocument(const std::string& text) {
     if (children.empty()) throw SaveFileError("the file holds no progress record");
     if (nameOf(children.front()) != TGameLogic::typeName)
         throw SaveFileError("the file holds a " + nameOf(children.front()) + ", not a progress record");
-    return reader.readObject<TGameLogic>(children.front());
+    TGameLogic record;
+    reader.readObject(children.front(), record);
+    return record;
 }
