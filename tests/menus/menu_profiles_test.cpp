@@ -130,3 +130,25 @@ TEST_F(MenuTest, DeletingTheSecondOfThreeMovesTheThirdUpAndDeletesItsSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three seconds of each logo; a close request during them keeps its question
+// when the logos end instead of being replaced by the name entry.
+TEST_F(MenuTest, LogosLastSixSecondsAndKeepACloseRequestsQuestion) {
+    startMenu();
+    gameState = 0;
+    backend->requestClose();
+    platform::flip();
+    for (int ms = 0; ms <= 6100 && gameState == 0; ms += 10) {
+        menu.checkInputLogo();
+        menu.updateLogo(static_cast<float>(platform::millisecs()));
+        if (ms == 3500) EXPECT_EQ(menu.logoStatus, 1) << "the second logo";
+        platform::flip();
+        backend->advanceTime(10);
+    }
+    EXPECT_EQ(gameState, 1);
+    EXPECT_EQ(menuState, menuscreen::quit);
+}
+
+}  // namespace
