@@ -10,6 +10,7 @@ PACKAGES=(
   libminizip-dev zlib1g-dev libxml2-dev libpng-dev libjpeg-dev
   libogg-dev libvorbis-dev libfreetype-dev libgtest-dev
   python3 python3-pil vorbis-tools zip unzip fonts-cantarell
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

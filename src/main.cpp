@@ -1,10 +1,12 @@
 // Hollowmere: the real game runs on the SDL backend; --headless replays run on
 // the headless one.
 #include <cstdio>
+#include <filesystem>
 
 #include "game/app.h"
 #include "game/command_line.h"
 #include "game/data_folder.h"
+#include "game/start_failure.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -24,13 +26,21 @@ int main(int argc, char** argv) {
         std::puts(versionText().c_str());
         return 0;
     }
-    if (!enterDataFolder(options.dataFolder) || !checkDataFolder()) return 1;
-    if (options.headless) {
-        auto headless = std::make_shared<platform::HeadlessBackend>();
-        headless->setFrameStep(1000 / 60);
-        platform::installBackend(headless);
-    } else {
-        platform::installBackend(platform::makeSdlBackend());
+    // Files named on the command line are where the player was, not in the data folder.
+    for (std::string* path : {&options.recordPath, &options.replayPath, &options.dumpPath})
+        if (!path->empty()) *path = std::filesystem::absolute(*path).string();
+    int status = 1;
+    if (enterDataFolder(options.dataFolder) && checkDataFolder()) {
+        if (options.headless) {
+            auto headless = std::make_shared<platform::HeadlessBackend>();
+            headless->setFrameStep(1000 / 60);
+            platform::installBackend(headless);
+        } else {
+            platform::installBackend(platform::makeSdlBackend());
+        }
+        status = runGame(options);
     }
-    return runGame(options);
+    if (status != 0 && !options.headless && !startFailure().empty())
+        platform::showErrorWindow("Hollowmere", startFailure());
+    return status;
 }

@@ -282,8 +282,9 @@ s.qoc(18, -1, "Maze Map Piece", "map_piece_sconce.png", 1061, 142, 52, 44)
 s.qoc(23, -1, "Maze Map Piece", "map_piece_hearth.png", 635, 426, 54, 44)
 
 s = scene(13, "Office Door Mechanism", "office_mechanism.jpg", about=(
-    "Close-up of the brass mechanism of the office door: four empty axles for gearwheels at "
-    "(313,266), (439,444), (617,201), (790,340)."))
+    "Close-up of the brass mechanism of the office door, four empty gear seats: the kitchen "
+    "gear seat (268..358, 221..312), the maze gear seat (402..476, 408..481), the dining gear "
+    "seat (589..646, 173..230) and the greenhouse gear seat (754..827, 303..377)."))
 s.look((250, 150, 850, 500), "Four gearwheels are missing from the mechanism.", 37)
 s.back(8, (300, BACK_Y1, 1000, BACK_Y2))
 
@@ -514,7 +515,8 @@ s.qoc(6, 7, "Gearwheel", "gearwheel_green.png", 809, 359, 48, 48)
 
 s = scene(17, "Beach Stairs", "beach_stairs.jpg", about=(
     "Top of the cliff stairs. A fallen tree blocks the stairs (440..640, 250..395); an old "
-    "crane on the right (746, 18) with its lever post (1006..1166, 256..545); a brass "
+    "crane on the right (746, 18) with its lever post (1006..1166, 256..545) and its hook "
+    "hanging low over the stairs (661..867, 338..429); a brass "
     "spyglass on a tripod (546, 396); the path to the boathouse on the left; a lighthouse "
     "beam far away."))
 s.anim2(7, 60, 40, 28, 100, alpha=1.0, light=1, pause=1000)
@@ -805,7 +807,7 @@ s.back(57, (100, BACK_Y1, 400, BACK_Y2))
 s.qo(76, -1, "Doctor's Notes", "page_catacombs2.png", 1000, 420, 58, 44)
 
 s = scene(73, "Catacombs Sewer", "catacombs_sewer.jpg", about=(
-    "A flooded sewer under the hall: an iron cross lies deep in the water (537, 276); a page "
+    "A flooded sewer under the hall: the iron cross under the water (566..639, 294..370); a page "
     "stuck to the wall above the waterline."))
 s.look((566, 294, 639, 370), "Cold dark water runs through the old sewer.")
 s.back(57, (300, BACK_Y1, 1000, BACK_Y2))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the scene files level0.xml .. level85.xml against what the game needs.
 
-Usage: python3 content/levels/check_world.py [folder]
+Usage: python3 content/levels/check_world.py [folder] [--tool PATH-TO-hollowmere-tool]
 Prints one line per problem and "N passed, N failed" at the end; exits 1 on any failure.
 
 What it checks
@@ -16,12 +16,18 @@ What it checks
   near the spot it names; minigame and hidden-object entrances lie where the walkthrough
   and the rules expect them; every logic hotspot that the rules switch exists;
 - the world graph: every scene can be reached from the front gate, and from every scene
-  the player can walk back to the front gate (hotspots, the time crystal and the safe).
+  the player can walk back to the front gate (hotspots, the time crystal and the safe);
+- the adventure rules (check_rules.py, read from the game through hollowmere-tool, found
+  in build/ when --tool is not given): areas on drawn features, quest objects they make
+  present placed where they can be clicked, the objects they need available in time.
 """
 
 import os
+import re
 import sys
 import xml.dom.minidom
+
+import check_rules
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENE_COUNT = 86
@@ -447,8 +453,38 @@ def check_walkthrough(edges, report):
         here = places[-1] if places[-1] in opened else scene
 
 
+def read_abouts(folder):
+    """The description each file's comment gives the painter, by scene."""
+    abouts = {}
+    for n in range(SCENE_COUNT):
+        path = os.path.join(folder, "level%d.xml" % n)
+        if os.path.exists(path):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                m = re.search(r"<!--\s*Scene\s+\d+\s*:\s*([^.]+)\.(.*?)-->", f.read(), re.S)
+            abouts[n] = " ".join(m.group(2).split()) if m else ""
+    return abouts
+
+
+def check_the_rules(folder, scenes, tool, report):
+    tool = check_rules.find_tool(tool)
+    if not report.check(tool is not None and os.path.exists(tool),
+                        "the rules cannot be read: build hollowmere-tool or pass --tool"):
+        return
+    where = {}
+    for n, sc in scenes.items():
+        for q in sc["QuestObject"]:
+            where[read_int(q.get("ID", ""))] = (n, read_int(q.get("InvetoryID", "")), rect_of(q))
+    check_rules.check(scenes, read_abouts(folder), where, check_rules.read_rules(tool), report)
+
+
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else HERE
+    args = sys.argv[1:]
+    tool = None
+    if "--tool" in args:
+        i = args.index("--tool")
+        tool = args[i + 1] if i + 1 < len(args) else ""
+        del args[i:i + 2]
+    folder = args[0] if args else HERE
     report = Report()
     scenes = load(folder, report)
     for n, sc in sorted(scenes.items()):
@@ -457,6 +493,7 @@ def main():
         check_hotspots(n, sc, report)
         check_hidden_objects(n, sc, report)
     check_world(scenes, report)
+    check_the_rules(folder, scenes, tool, report)
     print("%d passed, %d failed" % (report.passed, report.failed))
     return 1 if report.failed else 0
 

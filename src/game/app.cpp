@@ -3,6 +3,7 @@
 #include "assets/asset_streams.h"
 #include "game/command_line.h"
 #include "game/game.h"
+#include "game/start_failure.h"
 #include "game/state_report.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
@@ -22,7 +23,7 @@ bool startGame() {
     settings->loadSettings();
     gameApp = std::make_shared<TGame>();
     if (!openScreen()) {
-        platform::print("Hollowmere cannot start: the screen could not be opened");
+        cannotStart("the screen could not be opened (is there a display? SDL_VIDEODRIVER may name another)");
         return false;
     }
     gameApp->initTheMenu();
@@ -54,7 +55,7 @@ int runGameLoop() {
 int runGame(const CommandLine& options) {
     std::string error;
     if (!options.recordPath.empty() && !platform::startRecording(options.recordPath, error)) {
-        platform::print("Hollowmere cannot start: " + error);
+        cannotStart(error);
         return 1;
     }
     if (!options.replayPath.empty() && !platform::startReplay(options.replayPath, error)) {

@@ -56,6 +56,8 @@ void TGame::updateGame(float time) {
         break;
     case 4:
         if (platform::mouseDown(1)) {
+            // The press is used up here: the menu drawn in this same frame must
+            // not take it for a press on the button under the cursor.
             platform::flushMouse();
             gameState = 1;
             platform::showMouse();

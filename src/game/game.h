@@ -24,6 +24,7 @@ public:
     virtual void checkScene();
     virtual void prepareScene(int sceneId, int visit);
     virtual void checkClickInScene();
+    virtual void checkMazeMaps();
     virtual void loadMinigame(int number);
     virtual void initTheMenu();
     virtual void initNewGame();

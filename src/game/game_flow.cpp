@@ -6,6 +6,7 @@
 #include "game/scene_preparation.h"
 #include "core/settings.h"
 #include "gui/gui.h"
+#include "interactions/interactions.h"
 #include "menus/story.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
@@ -24,7 +25,9 @@ void TGame::initNewGame() {
     story->initIntro();
     finishSceneCalled = 0;
     gameLogic->createNewGame();
+    // The record names the scene the game opens in, not the one the last game ended in.
     gameLogic->currentSceneType = 0;
+    gameLogic->currentSceneID = 0;
     gameState = 2;
     guiMode = 0;
     fadeTargetId = -1;
@@ -120,9 +123,10 @@ void TGame::checkScene() {
 }
 
 void TGame::checkClickInScene() {
-    // The adventure click rules (objects used on the scene) come with the
-    // interaction tables.
+    if (myGui && myScene) interactions::checkClickInScene(*myGui, *myScene);
 }
+
+void TGame::checkMazeMaps() { interactions::checkMazeMaps(); }
 
 void TGame::loadMinigame(int number) {
     // The puzzles come later; until then a minigame is a plain screen that

@@ -7,14 +7,13 @@
 #include "progress/game_logic.h"
 #include "progress/save_game_file.h"
 
+// The caller prints "saving..." and "game saved" around the save.
 bool Globals::saveGame() {
-    platform::print("saving...");
     const std::string path = saveFilePath(currentProfile->playerName);
     if (!writeSaveFile(path, *gameLogic)) {
         platform::print("The game could not be saved to " + path + "; the previous save is kept");
         return false;
     }
-    platform::print("game saved");
     return true;
 }
 

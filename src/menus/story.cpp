@@ -4,6 +4,10 @@
 
 std::string storyPicture(const std::string& name) { return "zip::graphics.zip//graphics/gui/" + name; }
 
+platform::ImagePtr loadStoryPicture(const std::string& name) {
+    return platform::loadImage(storyPicture(name), storyPictureFlags);
+}
+
 void TStory::createNewStory() {
     currentDialogChar.fill(0);
     currentDialogID = -1;
@@ -20,7 +24,7 @@ bool TStory::advanceInStory() {
     return text[currentDialogID].empty();
 }
 
-void TStory::initOutro() { imageOutro = platform::loadImage(storyPicture("outro.jpg")); }
+void TStory::initOutro() { imageOutro = loadStoryPicture("outro.jpg"); }
 
 void TStory::renderOutro(int offset) {
     platform::setColor(255, 255, 255);

@@ -68,3 +68,8 @@ public:
 
 // Where every story picture lies in the archive.
 std::string storyPicture(const std::string& name);
+// Story pictures load with the drawing layer's usual flags, as the interface's
+// do: pure black is see-through, and scaling is smooth.
+inline constexpr int storyPictureFlags = platform::MASKEDIMAGE | platform::FILTEREDIMAGE;
+// Loads a story picture by its file name.
+platform::ImagePtr loadStoryPicture(const std::string& name);

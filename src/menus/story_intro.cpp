@@ -7,14 +7,14 @@
 
 void TStory::loadGraphics() {
     for (size_t i = 0; i < frame.size(); ++i)
-        frame[i] = platform::loadImage(storyPicture("intro" + std::to_string(i) + ".png"));
-    imageStoryBk1 = platform::loadImage(storyPicture("storyBk1.jpg"));
-    imageStoryBk2 = platform::loadImage(storyPicture("storyBk2.jpg"));
+        frame[i] = loadStoryPicture("intro" + std::to_string(i) + ".png");
+    imageStoryBk1 = loadStoryPicture("storyBk1.jpg");
+    imageStoryBk2 = loadStoryPicture("storyBk2.jpg");
     // Bold; every image font is drawn smoothed.
     fontIntro = platform::loadImageFont("zip::graphics.zip//graphics/Melbourne_reg.otf", 32,
                                         platform::FONT_BOLD);
     platform::setImageFont(fontIntro);
-    storyBoard = platform::loadImage(storyPicture("storyBox.png"));
+    storyBoard = loadStoryPicture("storyBox.png");
 }
 
 void TStory::initIntro() {

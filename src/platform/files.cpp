@@ -201,4 +201,10 @@ std::string appDataFolder() {
     return "";
 }
 
+std::string programFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.parent_path().string();
+}
+
 }  // namespace platform

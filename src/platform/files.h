@@ -34,6 +34,9 @@ bool renameFile(const std::string& from, const std::string& to);
 // Returns the path unchanged when no such file exists. The result uses "/".
 std::string findPathIgnoringCase(const std::string& path);
 
+// The folder the running program lies in; empty when the system does not say.
+std::string programFolder();
+
 // The per-user application data folder: $XDG_DATA_HOME, else ~/.local/share.
 // Empty when neither can be found.
 std::string appDataFolder();

@@ -55,6 +55,14 @@ bool code(std::string_view word, const Name* names, size_t count, int high, int&
     return true;
 }
 
+// What a damaged line shows in a message: bytes that are not printable as '?'.
+std::string printable(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
+    return out;
+}
+
 std::string nameOf(int value, const Name* names, size_t count) {
     for (size_t i = 0; i < count; ++i)
         if (names[i].code == value) return names[i].word;
@@ -136,7 +144,7 @@ bool parseRecording(std::string_view text, const std::string& name, std::vector<
         if (line.find('\0') != std::string_view::npos) return fail("the line holds a zero byte");
         int64_t frame = 0;
         if (words[0] != "frame" || words.size() < 3)
-            return fail("expected \"frame N <event>\", found \"" + std::string(line.substr(0, 60)) + "\"");
+            return fail("expected \"frame N <event>\", found \"" + printable(line.substr(0, 60)) + "\"");
         if (!number(words[1], 0, kMaxFrame, frame))
             return fail("\"" + std::string(words[1].substr(0, 20)) + "\" is not a frame number");
         if (frame < lastFrame)

@@ -121,15 +121,77 @@ TEST(GameSounds, EffectsPlayAtTheEffectsVolumeAndOverlap) {
     EXPECT_EQ(backend->channels().size(), 2u);
 }
 
+// Each effect field with the file it plays, in declaration order.
+struct EffectFile {
+    SoundPtr TGameSounds::*field;
+    const char* file;
+};
+const EffectFile effectFiles[] = {
+    {&TGameSounds::soundSteps, "footsteps_on_hollow_wooden_surface.wav"},
+    {&TGameSounds::soundDoorUnlocked, "keys_lock_or_unlock_shed_door_004.wav"},
+    {&TGameSounds::soundBricks, "bricks.ogg"},
+    {&TGameSounds::soundInsertObject, "insertObject.ogg"},
+    {&TGameSounds::soundCabinetOpen, "cabinetOpen.ogg"},
+    {&TGameSounds::soundInsertRuby, "insertRuby.ogg"},
+    {&TGameSounds::soundRock, "rockHitStone.ogg"},
+    {&TGameSounds::soundWood, "wood.wav"},
+    {&TGameSounds::soundOpenChest, "openChest.ogg"},
+    {&TGameSounds::soundCutPicture, "cutPicture.ogg"},
+    {&TGameSounds::soundUseMatches, "useMatches.ogg"},
+    {&TGameSounds::soundUseSaw, "useSaw.ogg"},
+    {&TGameSounds::soundCutGlass, "cutGlass.ogg"},
+    {&TGameSounds::soundBucketWater, "bucketWithWater.ogg"},
+    {&TGameSounds::soundUseTrowel, "useTrowel.ogg"},
+    {&TGameSounds::soundUseFishingRod, "useFishingRod.ogg"},
+    {&TGameSounds::soundOpenFusebox, "openFusebox.ogg"},
+    {&TGameSounds::soundCutWires, "cutWires.ogg"},
+    {&TGameSounds::soundClickDigit, "clickDigit.ogg"},
+    {&TGameSounds::soundClickMg, "clickMg.ogg"},
+    {&TGameSounds::soundClickOnButtonMg, "clickOnButtonMg.ogg"},
+    {&TGameSounds::soundClickCodex, "clickCodexMg.ogg"},
+    {&TGameSounds::soundPortal, "portal.ogg"},
+    {&TGameSounds::soundUseBoards, "useBoards.ogg"},
+    {&TGameSounds::soundUseKeyChest, "useKeyChest.ogg"},
+    {&TGameSounds::soundUseNewspaper, "useNewspaper.ogg"},
+    {&TGameSounds::soundGears, "gears.ogg"},
+    {&TGameSounds::soundTakeCork, "takeCork.ogg"},
+    {&TGameSounds::soundUseFuse, "useFuse.ogg"},
+    {&TGameSounds::soundKnifeOnStone, "knifeOnStone.ogg"},
+    {&TGameSounds::soundInsert, "insert.ogg"},
+    {&TGameSounds::soundCutCloth, "cutCloth.ogg"},
+    {&TGameSounds::soundOpenGate, "openGate.ogg"},
+    {&TGameSounds::soundUseObject, "useObject.ogg"},
+    {&TGameSounds::soundExplosion, "explosion.ogg"},
+    {&TGameSounds::soundWrong, "wrong.ogg"},
+    {&TGameSounds::soundOpenTrapDoor, "openTrapDoor.ogg"},
+    {&TGameSounds::soundOpenFireplace, "openFireplace.ogg"},
+    {&TGameSounds::soundPiano, "piano.ogg"},
+    {&TGameSounds::soundObjectClicked, "objectClicked.ogg"},
+    {&TGameSounds::soundClick, "click1.wav"},
+    {&TGameSounds::soundHint, "hint.ogg"},
+    {&TGameSounds::soundGrab, "itempick2.wav"},
+    {&TGameSounds::soundTurnPage, "turnPage.ogg"},
+    {&TGameSounds::soundOpenMap, "openMap.ogg"},
+    {&TGameSounds::soundCloseMap, "closeMap.ogg"},
+    {&TGameSounds::soundOpenJournal, "openJournal.ogg"},
+    {&TGameSounds::soundInventory, "inventory.ogg"},
+    {&TGameSounds::soundAddNote, "journalAddNote.ogg"},
+    {&TGameSounds::soundWin, "winmg.ogg"},
+};
+
 TEST(GameSounds, LoadsEveryEffectFromTheSoundsFolder) {
     auto backend = std::make_shared<platform::HeadlessBackend>();
     platform::installBackend(backend);
     TempFolder folder;
-    for (const auto& effect : TGameSounds::effects) folder.write(std::string("sounds/") + effect.file, silentWav(100));
+    for (const EffectFile& effect : effectFiles) folder.write(std::string("sounds/") + effect.file, silentWav(100));
     folder.enter();
     TGameSounds sounds;
     sounds.loadSounds();
-    for (const auto& effect : TGameSounds::effects) EXPECT_TRUE(sounds.*effect.field) << effect.file;
+    for (const EffectFile& effect : effectFiles) {
+        const SoundPtr& sound = sounds.*effect.field;
+        ASSERT_TRUE(sound) << effect.file;
+        EXPECT_EQ(sound->path, std::string("sounds\\") + effect.file);
+    }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ namespace storytest {
 inline int introWidth(int i) { return 401 + 2 * i; }
 constexpr int boxWidth = 645;
 
-// A 24-bit BMP; the decoder recognises it whatever the member's extension says.
+// A 24-bit grey BMP with one black pixel; the decoder recognises it whatever the
+// member's extension says.
 inline std::string bmp(int width, int height) {
     const int row = (width * 3 + 3) / 4 * 4;
     const uint32_t size = 54 + static_cast<uint32_t>(row * height);
@@ -44,6 +45,8 @@ inline std::string bmp(int width, int height) {
     out[26] = 1;
     out[28] = 24;
     for (size_t i = 54; i < out.size(); ++i) out[i] = static_cast<char>(0x80);
+    // The bottom-left pixel (the first one stored) is pure black.
+    out[54] = out[55] = out[56] = 0;
     return out;
 }
 

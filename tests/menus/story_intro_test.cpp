@@ -45,6 +45,19 @@ TEST_F(IntroTest, LoadsItsPicturesAndFontFromTheArchive) {
     EXPECT_EQ(platform::currentImageFont(), story.fontIntro);
 }
 
+// Like the interface's pictures, the story's let pure black through.
+TEST_F(IntroTest, StoryPicturesLetPureBlackThrough) {
+    story.initOutro();
+    std::vector<platform::ImagePtr> pictures(story.frame.begin(), story.frame.end());
+    pictures.insert(pictures.end(), {story.imageStoryBk1, story.imageStoryBk2, story.storyBoard, story.imageOutro});
+    for (const platform::ImagePtr& picture : pictures) {
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(platform::readPixel(picture, 0, 0, picture->height - 1).a, 0) << picture->url;
+        EXPECT_EQ(platform::readPixel(picture, 0, 1, 0).a, 255) << picture->url << ": grey stays opaque";
+        EXPECT_TRUE(picture->flags & platform::FILTEREDIMAGE) << picture->url;
+    }
+}
+
 TEST_F(IntroTest, EveryNewGameStartsTheIntroAfresh) {
     for (int i = 0; i < 9; ++i) {
         press();

@@ -3,6 +3,8 @@
 
 Usage: check_replay.py HOLLOWMERE DATA_DIR RECORDING EXPECTED [--window]
 
+DATA_DIR "-" passes no --data: the game finds its pack itself (an installed game).
+
 The game runs with a fresh player data folder (settings: window, music 8,
 effects 6), replays RECORDING with --dump, and every "name value" line of
 EXPECTED must stand in the report with the same value ('#' lines are comments).
@@ -42,7 +44,7 @@ def main():
     if len(sys.argv) < 5:
         print(__doc__)
         return 2
-    game, data, recording, expected = (os.path.abspath(a) for a in sys.argv[1:5])
+    game, data, recording, expected = (a if a == "-" else os.path.abspath(a) for a in sys.argv[1:5])
     window = "--window" in sys.argv[5:]
     with tempfile.TemporaryDirectory() as home:
         settings = pathlib.Path(home, "TalvoGames", "Hollowmere")
@@ -50,7 +52,9 @@ def main():
         (settings / "settings.txt").write_bytes(b"0\r\n8\r\n6\r\n")
         dump = pathlib.Path(home, "report.txt")
         env = dict(os.environ, XDG_DATA_HOME=home)
-        command = [game, "--data", data, "--replay", recording, "--dump", str(dump)]
+        command = [game, "--replay", recording, "--dump", str(dump)]
+        if data != "-":
+            command += ["--data", data]
         if window:
             env.setdefault("SDL_VIDEODRIVER", "offscreen")
             env.setdefault("SDL_AUDIODRIVER", "dummy")

@@ -30,7 +30,7 @@ protected:
         headless().setTime(1000);
         data_.everyScenePictures();
         data_.picture("graphics/levels/bg.jpg", 32, 24);
-        for (int scene : {6, 18, 26, 28})
+        for (int scene : {6, 17, 18, 26, 28, 52, 66, 84})
             for (const std::string& file : sceneoverlays::overlayPicturesOf(scene))
                 data_.picture(additional + file, 8, 8);
         data_.strip(std::string(additional) + "numbers.jpg", 130, 145, 10);
@@ -105,8 +105,71 @@ INSTANTIATE_TEST_SUITE_P(
         OverlayCase{"GreenhouseThreeVines", 18, {{9, 3}}, vines3},
         OverlayCase{"GreenhouseTwoVines", 18, {{9, 2}}, {vines3[0], vines3[1]}},
         OverlayCase{"GreenhouseOneVine", 18, {{9, 1}}, {vines3[0]}},
-        OverlayCase{"GreenhouseClear", 18, {{9, 0}}, {}}),
+        OverlayCase{"GreenhouseClear", 18, {{9, 0}}, {}},
+        // Scene 17 and 84 lie in the layer above the animations.
+        OverlayCase{"CraneUntouched", 17, {{56, 0}, {59, 0}, {60, 0}},
+                    {"crane_746_18.png @746,18 #0", "tree_447_270.png @447,270 #0", "spyglass_546_396.png @546,396 #0"}},
+        OverlayCase{"CraneRopeOnly", 17, {{56, 1}, {59, 0}, {60, 0}},
+                    {"crane_746_18.png @746,18 #0", "tree_447_270.png @447,270 #0", "spyglass_546_396.png @546,396 #0",
+                     "rope_696_17.png @696,17 #0"}},
+        OverlayCase{"CraneLeverOnly", 17, {{56, 0}, {59, 1}, {60, 0}},
+                    {"crane_746_18.png @746,18 #0", "tree_447_270.png @447,270 #0", "spyglass_546_396.png @546,396 #0",
+                     "lever_crane_1041_350.png @1041,350 #0"}},
+        OverlayCase{"CraneTreeUpOnly", 17, {{56, 0}, {59, 0}, {60, 1}},
+                    {"crane_746_18.png @746,18 #0", "spyglass_546_396.png @546,396 #0", "tree_up_439_20.png @439,20 #0",
+                     "maneta2_1039_351.jpg @1039,351 #0"}},
+        OverlayCase{"CraneRopeLeverAndTreeUp", 17, {{56, 1}, {59, 1}, {60, 1}},
+                    {"crane_746_18.png @746,18 #0", "spyglass_546_396.png @546,396 #0", "rope_696_17.png @696,17 #0",
+                     "lever_crane_1041_350.png @1041,350 #0", "tree_up_439_20.png @439,20 #0",
+                     "maneta2_1039_351.jpg @1039,351 #0"}},
+        OverlayCase{"MachineFirstCrystal", 84, {{103, 1}, {104, 0}, {105, 0}}, {"cristale_masinarie.png @433,182 #0"}},
+        OverlayCase{"MachineThirdCrystal", 84, {{103, 0}, {104, 0}, {105, 1}}, {"cristale_masinarie_13.png @821,413 #0"}},
+        OverlayCase{"MachineAllCrystals", 84, {{103, 1}, {104, 1}, {105, 1}},
+                    {"cristale_masinarie.png @433,182 #0", "cristale_masinarie_03.png @837,179 #0",
+                     "cristale_masinarie_13.png @821,413 #0"}},
+        OverlayCase{"MachineSecondCrystal", 84, {{103, 0}, {104, 1}, {105, 0}},
+                    {"cristale_masinarie_03.png @837,179 #0"}},
+        // The gate opens once none of its three flags is 0, whatever their values.
+        OverlayCase{"GateAllThreeParts", 52, {{79, 1}, {80, 1}, {81, 1}},
+                    {"rose_196_397.png @196,397 #0", "manerSabie_721_439.png @721,439 #0",
+                     "lamaSabie_737_466.png @737,466 #0", "openGate_497_283.png @497,283 #0"}},
+        OverlayCase{"GateTwoParts", 52, {{79, 1}, {80, 1}, {81, 0}},
+                    {"rose_196_397.png @196,397 #0", "manerSabie_721_439.png @721,439 #0"}},
+        OverlayCase{"GateFirstPartMissing", 52, {{79, 0}, {80, 2}, {81, 2}}, {}},
+        OverlayCase{"GatePartsBeyondOne", 52, {{79, 2}, {80, 3}, {81, 2}}, {"openGate_497_283.png @497,283 #0"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// In scene 66 the bucket shows while the bucket quest object is still there.
+TEST_F(SceneDraw, BucketCloseupFollowsTheQuestObject) {
+    enter(66);
+    gameLogic->logicFlag[71] = 1;
+    gameLogic->logicObject[45].isAlive = 1;
+    EXPECT_EQ(drawnPictures(drawFrame(2000), additional),
+              (std::vector<std::string>{"galeata_closeup_497_157.png @497,157 #0",
+                                        "scanduri_taiate_475_140.png @475,140 #0"}));
+    gameLogic->logicObject[45].isAlive = 0;
+    EXPECT_EQ(drawnPictures(drawFrame(2100), additional),
+              (std::vector<std::string>{"scanduri_taiate_475_140.png @475,140 #0"}));
+}
+
+// The crane's pictures cover the animation of scene 17; those of the first layer lie under it.
+TEST_F(SceneDraw, SecondOverlayLayerLiesAboveTheAnimations) {
+    for (int i = 0; i < 28; ++i) data_.picture("graphics/anim2/far/" + std::to_string(i) + ".png", 4, 4);
+    enter(17, "<SceneAnimation2><AnimID>7</AnimID><PosX>10</PosX><PosY>20</PosY><Frames>28</Frames>"
+              "<FrameTime>50</FrameTime></SceneAnimation2>");
+    const auto frame = drawFrame(2000);
+    auto position = [&](const std::string& part) {
+        for (size_t i = 0; i < frame.size(); ++i)
+            if (frame[i].name.find(part) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    const int animation = position("anim2/far/");
+    ASSERT_GE(animation, 0);
+    ASSERT_GE(position("crane_746_18.png"), 0);
+    EXPECT_GT(position("crane_746_18.png"), animation);
+    EXPECT_GT(position("tree_447_270.png"), animation);
+    EXPECT_GT(position("spyglass_546_396.png"), animation);
+}
 
 TEST_F(SceneDraw, ChestDialsFollowTheFlagsEveryFrame) {
     enter(28);
