@@ -23,6 +23,13 @@ bool readWholeFile(const std::string& path, std::string& out);
 // Writes the whole file through a temporary beside it and a rename, so that a
 // crash or a full disk never leaves a half-written file in place of the old one.
 bool writeWholeFile(const std::string& path, const std::string& content);
+// Tests stop the next writeWholeFile at one of its steps, as a full disk, a
+// crash after the temporary file is written, or a failed rename would.
+enum class WriteFault { None, DiskFull, CrashBeforeRename, RenameFails };
+void injectWriteFault(WriteFault fault);
+
+// Gives a file a new name in the same file system; never replaces an existing file.
+bool renameFile(const std::string& from, const std::string& to);
 
 // The path as given when it exists; otherwise each missing component is looked up
 // in its folder ignoring ASCII letter case ("Graphics.zip" finds "graphics.zip").

@@ -20,10 +20,11 @@ namespace {
 // Counts the saves and remembers where the player was when saved.
 class RecordingGlobals : public Globals {
 public:
-    void saveGame() override {
+    bool saveGame() override {
         ++saves;
         savedScene = gameLogic->currentSceneID;
         savedType = gameLogic->currentSceneType;
+        return true;
     }
     int saves = 0;
     int savedScene = -1;
