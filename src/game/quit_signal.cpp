@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "core/game_wide.h"
+#include "core/globals.h"
 #include "platform/platform.h"
 #include "platform/signals.h"
 
 void keepGameBeforeLeaving() {
-    // Confirming the return to the main menu is what saves a game in play
-    // (gameState 2). Saves do not exist yet; once they do, this is the one
-    // place that calls the same save as that confirmation.
+    // A game in play is saved as confirming the return to the main menu saves it
+    // (a hidden-object scene or puzzle is written as the scene it was entered from).
+    if (gameState != 2 || !gameLogic || !currentProfile) return;
+    platform::print("saving...");
+    if (Globals::GetInstance()->saveGame()) platform::print("game saved");
 }
 
 bool leaveOnQuitSignal() {

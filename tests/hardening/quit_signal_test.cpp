@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "core/game_wide.h"
+#include "core/profile.h"
 #include "game/app.h"
 #include "menus/menu.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/signals.h"
 #include "support/game_driver.h"
@@ -17,7 +20,7 @@ namespace {
 struct SignalCase {
     const char* name;
     int signalNumber;
-    int introClicks;  // after "New game": 0 stays in the intro, 17 reach the first scene
+    int introClicks;  // after starting a new game: 0 stays in the intro, 17 reach the first scene
     int gameState;
 };
 
@@ -35,8 +38,7 @@ TEST_P(QuitSignal, EndsTheLoopAtOnce) {
     const SignalCase c = GetParam();
     GameDriver game;
     ASSERT_TRUE(game.start());
-    game.frames(601);
-    game.click(TMenu::buttonX + 50, TMenu::newGameY + 20);
+    game.startNewGameThroughMenu();
     for (int i = 0; i < c.introClicks; ++i) game.click(640, 300);
     ASSERT_EQ(gameState, c.gameState);
     const int guiModeBefore = guiMode;
@@ -50,6 +52,9 @@ TEST_P(QuitSignal, EndsTheLoopAtOnce) {
     EXPECT_EQ(guiMode, guiModeBefore) << "no quit question was raised";
     ASSERT_FALSE(platform::capturedConsole().empty());
     EXPECT_EQ(platform::capturedConsole().back(), "Hollowmere leaves on signal " + std::to_string(c.signalNumber));
+    // A game in play is saved as the return to the main menu saves it; the intro has nothing to keep yet.
+    const bool saved = std::filesystem::exists(platform::nativePath(saveFilePath(currentProfile->playerName)));
+    EXPECT_EQ(saved, c.gameState == 2) << testing::PrintToString(platform::capturedConsole());
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, QuitSignal,
