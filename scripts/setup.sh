@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its content generator need
+# Installs the Debian packages the game, its tests, its fuzzers (clang with
+# libFuzzer and the sanitizers) and its content generator need
 # (only those missing), then configures and builds everything into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,8 @@ PACKAGES=(
   libminizip-dev zlib1g-dev libxml2-dev libpng-dev libjpeg-dev
   libogg-dev libvorbis-dev libfreetype-dev libgtest-dev
   python3 python3-pil vorbis-tools zip unzip fonts-cantarell
+  desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-dev libx11-dev xvfb
 )
 
 missing=()

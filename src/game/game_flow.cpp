@@ -41,8 +41,6 @@ void TGame::initNewGame() {
 }
 
 void TGame::initLoadGame() {
-    // Loading the save file itself belongs to the profiles; until then the game
-    // resumes from the progress record in memory.
     story->currentDialogID = -1;
     myGui = std::make_shared<TGui>();
     myGui->init();
@@ -54,6 +52,13 @@ void TGame::initLoadGame() {
     objectInHand = -1;
     gameSounds->loadSounds();
     gameState = 2;
+    // The menu offers to continue only a readable save; should it have become
+    // unreadable since, a new game starts rather than an empty record.
+    if (!Globals::GetInstance()->loadGame()) {
+        gameLogic->createNewGame();
+        gameLogic->currentSceneType = 0;
+        gameLogic->currentSceneID = 0;
+    }
     myScene->loadGraphicsForGame();
     myScene->nextScene(gameLogic->currentSceneID);
     myScene->loadScene();

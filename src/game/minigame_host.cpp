@@ -9,6 +9,7 @@
 #include "gui/gui.h"
 #include "menus/story.h"
 #include "minigames/minigame.h"
+#include "minigames/minigame_finish.h"
 #include "minigames/minigame_table.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
@@ -81,16 +82,8 @@ void TGame::updateMinigame(float time, int number) {
 }
 
 void TGame::completeMinigame(int number) {
-    const MinigameCompletion done = applyMinigameCompletion(*gameLogic, number);
-    minigameToUnload = number;
-    fadeBackTo(done.fadeTarget != -1 ? done.fadeTarget : gameLogic->previousScene);
-    if (done.objectFoundBox != -1) {
-        myGui->showMsgBox(done.objectFoundBox);
-        guiMode = 4;
-    }
-    if (done.dialogue != -1 && story) story->showDialog(done.dialogue);
-    if (done.journalNotice) myGui->showJournalNew();
-    if (gameSounds) gameSounds->playSoundOnChannel(gameSounds->soundWin, settings->audioVolumeEffects);
+    // Solving and the skip crystal end a puzzle through the one path both share.
+    completeMinigameWhenDone(*myGui, number, 1);
     // The crystal's press is spent; the next puzzle starts with an empty crystal anyway.
     myGui->isSkipButtonPressed = 0;
 }

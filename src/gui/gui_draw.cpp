@@ -24,7 +24,8 @@ void TGui::draw(int mode, int sceneType) {
 
     switch (mode) {
     case 0:
-        drawPlayEffects();
+        drawJournalSignal();
+        drawHintEffects();
         if (objectInHand >= 0 && objectInHand < numberOfInventoryPictures) {
             platform::drawImage(imageInventoryObject[static_cast<size_t>(objectInHand)],
                                 static_cast<float>(platform::mouseX() - 38),

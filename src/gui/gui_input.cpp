@@ -13,16 +13,6 @@
 
 namespace {
 
-void countJournalPages() {
-    gameLogic->journalPageCurrent = 0;
-    gameLogic->journalPageCollected = 0;
-    for (const TLogicJournalPage& page : gameLogic->logicJournal) {
-        if (page.taken != 1) continue;
-        gameLogic->journalPageCollected += 1;
-        if (page.pageNumber > gameLogic->journalPageCurrent) gameLogic->journalPageCurrent = page.pageNumber;
-    }
-}
-
 void startFade(int target, int kind) {
     fadeTargetId = target;
     fadeTargetKind = kind;
@@ -88,10 +78,7 @@ bool TGui::pressHudButtons(int mx, int my) {
         return true;
     }
     if (insideStrict(rectButtonJournal, mx, my)) {
-        guiMode = 2;
-        playEffect(&TGameSounds::soundOpenJournal);
-        if (gameLogic) countJournalPages();
-        platform::flushMouse();
+        openJournal();
         return true;
     }
     if (insideStrict(rectButtonMenu, mx, my)) {

@@ -26,7 +26,7 @@ TEST_F(MinigameHost, NumberFourIsNeverDispatched) {
     EXPECT_EQ(gameApp->minigame(4), nullptr);
     gameLogic->logicMinigame[4].sceneOpen = 1;
     enter(4, 0);
-    game.click(640, 300);  // the plain screen of a puzzle not built
+    game.click(640, 620);  // the back strip of the plain screen of a puzzle not built
     game.settleFade();
     EXPECT_EQ(gameLogic->currentSceneType, 0);
     EXPECT_EQ(gameLogic->currentSceneID, 0);

@@ -13,8 +13,7 @@ class MinigameTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
-        game.frames(601);
-        game.click(TMenu::buttonX + 50, TMenu::newGameY + 20);
+        game.startNewGameThroughMenu();
         for (int i = 0; i < 17; ++i) game.click(640, 300);
         ASSERT_EQ(gameState, 2);
         guiMode = 0;  // past the tutorial boxes
@@ -22,6 +21,8 @@ protected:
 
     // Enters puzzle `number` from scene `from` and waits until it is shown.
     void enter(int number, int from) {
+        // The way into a puzzle opens only once the world allows it: open it as that would.
+        gameLogic->logicMinigame[static_cast<size_t>(number)].sceneOpen = 1;
         gameLogic->previousScene = from;
         fadeTargetId = number;
         fadeTargetKind = 1;

@@ -78,8 +78,7 @@ protected:
 
 TEST_F(FrontGate, FromANewGameToTheRingLockWithPressesOnly) {
     ASSERT_TRUE(game.start());
-    game.frames(601);
-    game.click(TMenu::buttonX + 50, TMenu::newGameY + 20);
+    game.startNewGameThroughMenu();
     for (int i = 0; i < 17; ++i) game.click(640, 300);
     ASSERT_EQ(gameState, 2);
     for (int i = 0; i < 40 && guiMode != 0; ++i) game.click(640, 300);  // tutorial boxes and the first dialogue
