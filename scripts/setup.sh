@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its content generator need
+# Installs the Debian packages the game, its tests, its fuzzers (clang with
+# libFuzzer and the sanitizers) and its content generator need
 # (only those missing), then configures and builds everything into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,7 @@ PACKAGES=(
   libogg-dev libvorbis-dev libfreetype-dev libgtest-dev
   python3 python3-pil vorbis-tools zip unzip fonts-cantarell fonts-urw-base35 fonts-noto-color-emoji
   desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-dev libx11-dev xvfb
 )
 
 missing=()

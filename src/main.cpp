@@ -6,9 +6,11 @@
 #include "game/app.h"
 #include "game/command_line.h"
 #include "game/data_folder.h"
+#include "game/quit_signal.h"
 #include "game/start_failure.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
             platform::installBackend(headless);
         } else {
             platform::installBackend(platform::makeSdlBackend());
+            platform::watchDisplayLoss(keepGameBeforeLeaving);
         }
         status = runGame(options);
     }

@@ -1,8 +1,7 @@
 // `lint DATA_DIR`: checks a data folder the way the game will use it and prints
 // one line for every problem, naming the file and what is wrong.
 
-#include <libxml/parser.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -16,6 +15,7 @@
 #include "game/scene_preparation.h"
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/load_problems.h"
 #include "platform/platform.h"
 #include "scenes/animation_slots.h"
 #include "scenes/scene.h"
@@ -51,16 +51,23 @@ public:
 
     void checkListedPictures() {
         for (const PictureEntry& entry : knownPictures()) {
+            const size_t reportsBefore = platform::unreadableReports().size();
+            const std::string where = entry.inArchive() ? "graphics.zip" : entry.name;
             if (entry.width == 0 && entry.height == 0) {
-                if (!platform::loadImageFont(entry.url(), 24)) report("graphics.zip", entry.name + " is missing or not a font");
+                if (!platform::loadImageFont(entry.url(), 24)) {
+                    const std::string damage = damageReportedSince(reportsBefore);
+                    report(where, damage.empty() ? entry.name + " is missing or not a font" : damage);
+                }
                 continue;
             }
             if (entry.cells == 1) {
                 checkPicture(entry.url(), entry.name, entry.width, entry.height);
             } else if (!platform::loadAnimImage(entry.url(), entry.width, entry.height, 0, entry.cells)) {
-                report(entry.inArchive() ? "graphics.zip" : entry.name,
-                       entry.name + " is missing or does not hold " + std::to_string(entry.cells) + " cells of " +
-                           std::to_string(entry.width) + "x" + std::to_string(entry.height));
+                const std::string damage = damageReportedSince(reportsBefore);
+                report(where, !damage.empty() ? damage
+                                              : entry.name + " is missing or does not hold " + std::to_string(entry.cells) +
+                                                    " cells of " + std::to_string(entry.width) + "x" +
+                                                    std::to_string(entry.height));
             }
         }
     }
@@ -73,13 +80,26 @@ public:
             const std::string path = "sounds/" + file;
             if (platform::fileType(path) != platform::FileType::File)
                 report(path, "missing");
-            else if (!platform::loadSound(path))
-                report(path, "does not decode as " + std::string(file.ends_with(".wav") ? "WAV" : "Ogg Vorbis"));
+            else if (const size_t before = platform::unreadableReports().size(); !platform::loadSound(path))
+                report(path, "does not decode as " + std::string(file.ends_with(".wav") ? "WAV" : "Ogg Vorbis") +
+                                 (damageReportedSince(before).empty() ? "" : " (" + damageReportedSince(before) + ")"));
         }
     }
 
 private:
     std::set<std::string> checkedPictures;
+
+    static bool parsed(const TScene& scene) {
+        const auto& lines = scene.parseProblems;
+        return std::find(lines.begin(), lines.end(), "Document not parsed successfully.") == lines.end();
+    }
+
+    // The console line a load printed about a damaged file ("cannot read ...:
+    // Zip checksum error"), or "" when it printed none.
+    static std::string damageReportedSince(size_t before) {
+        const auto& reports = platform::unreadableReports();
+        return reports.size() > before ? reports.back() : "";
+    }
 
     // Loads a picture once; reports it when it is missing, does not decode or,
     // given a size, has another one.
@@ -87,28 +107,17 @@ private:
                       const std::string& usedBy = "") {
         if (!checkedPictures.insert(url).second) return;
         const std::string where = usedBy.empty() ? "graphics.zip" : usedBy;
+        const size_t reportsBefore = platform::unreadableReports().size();
         platform::ImagePtr image = platform::loadImage(url);
-        if (!image) {
+        const std::string damage = damageReportedSince(reportsBefore);
+        if (!image && !damage.empty()) {
+            report(where, damage);
+        } else if (!image) {
             report(where, name + " is missing from the archive or does not decode");
         } else if (width > 0 && (image->width != width || image->height != height)) {
             report(where, name + " is " + std::to_string(image->width) + "x" + std::to_string(image->height) +
                               ", expected " + std::to_string(width) + "x" + std::to_string(height));
         }
-    }
-
-    static bool wellFormed(const std::string& path, std::string& error) {
-        xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        if (!doc) {
-            const xmlError* last = xmlGetLastError();
-            error = last && last->message ? last->message : "not well-formed XML";
-            while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
-            if (last) error = "line " + std::to_string(last->line) + ": " + error;
-            return false;
-        }
-        const bool hasRoot = xmlDocGetRootElement(doc) != nullptr;
-        xmlFreeDoc(doc);
-        if (!hasRoot) error = "no root element";
-        return hasRoot;
     }
 
     void checkScene(int n, std::map<int, std::vector<std::string>>& questObjectPlaces) {
@@ -117,14 +126,21 @@ private:
             report(file, "missing");
             return;
         }
-        std::string error;
-        if (!wellFormed(file, error)) {
-            report(file, "does not parse: " + error);
-            return;
-        }
+        // The game's own reader, with its limits and its parser's messages.
         TScene scene;
         scene.sceneID = -1;
         scene.parseDoc("level" + std::to_string(n) + ".xml");
+        if (!parsed(scene)) {
+            const std::string prefix = "Scene file levels\\level" + std::to_string(n) + ".xml, ";
+            std::string why = "not well-formed XML";
+            for (const std::string& line : scene.parseProblems)
+                if (line.starts_with(prefix)) {
+                    why = line.substr(prefix.size());
+                    break;
+                }
+            report(file, "does not parse: " + why);
+            return;
+        }
         if (scene.sceneID != n) report(file, "\"Id\" is " + std::to_string(scene.sceneID) + ", expected " + std::to_string(n));
 
         const bool isSearch = hiddenObjectScenes.count(n) > 0;

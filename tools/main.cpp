@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,12 @@ int main(int argc, char** argv) {
         return printUsage();
     }
     registerAssetStreams();
-    return found->run(std::vector<std::string>(argv + 2, argv + argc));
+    // Damaged data is reported where it is read; anything that still escapes a
+    // command ends it with its message, never with an abort.
+    try {
+        return found->run(std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "hollowmere-tool %s: %s\n", name.c_str(), error.what());
+        return 1;
+    }
 }

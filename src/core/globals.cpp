@@ -26,8 +26,3 @@ void Globals::resetTheFadeEffect() {
     fadeAlpha = 0.0f;
     fadeState = 1;
 }
-
-// The save file's writer and reader come with the profiles; until then a game is
-// kept only in memory.
-void Globals::saveGame() {}
-void Globals::loadGame() {}

@@ -32,11 +32,13 @@ int settingsNumber(const std::string& line) {
     bool negative = false;
     if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
     if (i == line.size()) return 0;
+    // The magnitude may reach INT_MAX + 1 when the sign is "-": "-2147483648" is an int.
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     long long value = 0;
     for (; i < line.size(); ++i) {
         if (line[i] < '0' || line[i] > '9') return 0;
         value = value * 10 + (line[i] - '0');
-        if (value > INT_MAX) return 0;
+        if (value > limit) return 0;
     }
     return static_cast<int>(negative ? -value : value);
 }

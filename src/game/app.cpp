@@ -3,6 +3,7 @@
 #include "assets/asset_streams.h"
 #include "game/command_line.h"
 #include "game/game.h"
+#include "game/quit_signal.h"
 #include "game/start_failure.h"
 #include "game/state_report.h"
 #include "core/game_sounds.h"
@@ -12,6 +13,7 @@
 #include "core/settings.h"
 #include "platform/platform.h"
 #include "platform/recording_session.h"
+#include "platform/signals.h"
 
 bool startGame() {
     quitRequested = 0;
@@ -47,7 +49,8 @@ void runFrame() {
 }
 
 int runGameLoop() {
-    while (quitRequested == 0) runFrame();
+    platform::installQuitSignals();
+    while (quitRequested == 0 && !leaveOnQuitSignal()) runFrame();
     platform::closeGraphics();
     return 0;
 }
@@ -64,12 +67,13 @@ int runGame(const CommandLine& options) {
     }
     fullscreenForThisRun = options.fullscreen;
     if (!startGame()) return 1;
+    platform::installQuitSignals();
     bool reported = false;
     auto report = [&] {
         if (!reported && !options.dumpPath.empty()) writeStateReport(options.dumpPath);
         reported = true;
     };
-    while (quitRequested == 0) {
+    while (quitRequested == 0 && !leaveOnQuitSignal()) {
         runFrame();
         if (options.frames > 0 && platform::frameNumber() >= options.frames) break;
         if (platform::replayOver()) {

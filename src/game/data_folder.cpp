@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "game/start_failure.h"
+#include "game/start_up_checks.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -44,7 +45,8 @@ bool enterDataFolder(const std::string& fromCommandLine) {
 
 bool checkDataFolder() {
     // The archive is found whatever the letter case of its name, as the game opens it.
-    if (holdsArchive(".")) return true;
+    const std::string archive = platform::findPathIgnoringCase("graphics.zip");
+    if (platform::fileType(archive) == platform::FileType::File) return checkArchiveReadable(archive);
     cannotStart("the picture archive graphics.zip is not in the folder " + std::filesystem::current_path().string() +
                 " (give the data folder with --data DIR or $HOLLOWMERE_DATA, start the game from it as "
                 "scripts/play.sh does, or install the game)");

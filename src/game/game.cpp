@@ -2,7 +2,6 @@
 
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
-#include "game/placeholder_screens.h"
 #include "core/settings.h"
 #include "gui/gui.h"
 #include "menus/menu.h"
@@ -151,7 +150,7 @@ void TGame::updateFadeEffect() {
         if (fadeAlpha < 0.0f) {
             fadeAlpha = 0.0f;
             fadeState = 0;
-            if (minigameToUnload != -1) minigameToUnload = -1;
+            if (minigameToUnload != -1) clearMinigamesGraphics();
         }
     }
 }
@@ -179,8 +178,12 @@ void TGame::updatePlaying(float time) {
         checkScene();
         myGui->update(time, mx, my);
     } else if (type == 1) {
+        const int number = gameLogic->currentSceneID;
         myGui->checkInputMinigame();
-        if (guiMode == 0) placeholder::updateMinigame();
+        if (guiMode == 0) {
+            inputMiniGame(number, mx, my);
+            updateMinigame(time, number);
+        }
         myGui->update(time, mx, my);
     }
 }
@@ -191,8 +194,9 @@ void TGame::drawPlaying(float time) {
         myScene->drawScene(time);
         myGui->draw(guiMode, myScene->sceneType);
     } else if (type == 1) {
-        placeholder::drawMinigame();
+        renderMinigame(gameLogic->currentSceneID);
         myGui->draw(guiMode, 1);
+        renderMinigameCursor(gameLogic->currentSceneID);
     }
     drawFadeEffect();
     if (myGui->flagNav == -1) drawArrowCursor(fadeState == 1 ? 0.0f : 1.0f);

@@ -2,11 +2,13 @@
 // The top-level game object: one frame of logic and one of drawing per call, by
 // game state, with the fade that covers every change of scene or minigame.
 
+#include <array>
 #include <memory>
 
 class TMenu;
 class TGui;
 class TScene;
+class TMiniGame;
 
 class TGame {
 public:
@@ -25,7 +27,21 @@ public:
     virtual void prepareScene(int sceneId, int visit);
     virtual void checkClickInScene();
     virtual void checkMazeMaps();
+    // ---- the minigame host (minigame_host.cpp): puzzles by number, see minigames/minigame_table.h
+    std::array<std::shared_ptr<TMiniGame>, 14> minigames;  // empty for 4 and puzzles not built yet
+    // Whether each puzzle had reported its object placed, so it leaves the inventory once.
+    std::array<int, 14> minigameObjectPlaced{};
+    virtual void createMinigames();
+    TMiniGame* minigame(int number) const;
     virtual void loadMinigame(int number);
+    virtual void inputMiniGame(int number, int mouseX, int mouseY);
+    virtual void updateMinigame(float time, int number);
+    virtual void renderMinigame(int number);
+    virtual void renderMinigameCursor(int number);
+    virtual void clearMinigamesGraphics();
+    // Solving and skipping both end here: the completion effects, the fade back
+    // and the win sound. The skip crystal reaches it through myGui->isSkipButtonPressed.
+    virtual void completeMinigame(int number);
     virtual void initTheMenu();
     virtual void initNewGame();
     virtual void initLoadGame();

@@ -34,14 +34,13 @@ void TGame::initNewGame() {
     fadeState = 0;
     objectInHand = -1;
     minigameToUnload = -1;
+    createMinigames();
     gameSounds->loadMusic();
     gameState = 3;
     platform::hideMouse();
 }
 
 void TGame::initLoadGame() {
-    // Loading the save file itself belongs to the profiles; until then the game
-    // resumes from the progress record in memory.
     story->currentDialogID = -1;
     myGui = std::make_shared<TGui>();
     myGui->init();
@@ -53,11 +52,19 @@ void TGame::initLoadGame() {
     objectInHand = -1;
     gameSounds->loadSounds();
     gameState = 2;
+    // The menu offers to continue only a readable save; should it have become
+    // unreadable since, a new game starts rather than an empty record.
+    if (!Globals::GetInstance()->loadGame()) {
+        gameLogic->createNewGame();
+        gameLogic->currentSceneType = 0;
+        gameLogic->currentSceneID = 0;
+    }
     myScene->loadGraphicsForGame();
     myScene->nextScene(gameLogic->currentSceneID);
     myScene->loadScene();
     gameSounds->loadMusic();
     gameLogic->repairAfterLoad();
+    createMinigames();
     platform::hideMouse();
 }
 
@@ -122,8 +129,3 @@ void TGame::checkClickInScene() {
 }
 
 void TGame::checkMazeMaps() { interactions::checkMazeMaps(); }
-
-void TGame::loadMinigame(int number) {
-    // The puzzles come later; until then a minigame is a plain screen that
-    // leaves back to the scene it was entered from.
-}

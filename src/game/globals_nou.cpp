@@ -3,6 +3,7 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
+#include "core/profile.h"
 #include "core/settings.h"
 #include "menus/story.h"
 #include "progress/game_logic.h"
@@ -10,6 +11,7 @@
 void Globals::nou() {
     settings = std::make_shared<TSettings>();
     settings->initSettings();
+    currentProfile = std::make_shared<TProfile>();
     gameLogic = std::make_shared<TGameLogic>();
     gameSounds = std::make_shared<TGameSounds>();
     story = std::make_shared<TStory>();

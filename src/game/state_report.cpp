@@ -57,6 +57,9 @@ std::string stateReport() {
          idsWhere<TLogicScene>(logic.logicMinigame, [](const TLogicScene& s) { return s.sceneOpen == 1; }));
     line("questObjects", idsWhere<TLogicObjects>(logic.logicObject, [](const TLogicObjects& o) { return o.isAlive == 1; }));
     number("hintStep", logic.logicHint.empty() ? -1 : firstPendingHintStep(logic));
+    if (!logic.logicHint.empty())
+        line("hint", describeHint(logic, adviseHintInScene(logic, logic.currentSceneType, hiddenObjectList),
+                                  hiddenObjectList));
     return out;
 }
 

@@ -183,6 +183,10 @@ public:
 
     void chooseCursor(const TScene& scene, int mx, int my);
     void pressInPlay(TScene& scene, int mx, int my);
+    // The map, journal and menu buttons; true when one took the press.
+    bool pressHudButtons(int mx, int my);
+    // The help and reset panel beside a puzzle (gui_minigame.cpp).
+    void drawMinigameButtons();
     void travelThroughHotspots(TScene& scene, int mx, int my);
 
     void pressMessageBox(const TScene& scene, int mx, int my);
@@ -190,20 +194,37 @@ public:
     void drawBlackLabel();
     void stepHoverAnimations(float time);
 
-    // ---- panels built with their own features; see gui_panels.cpp
+    // ---- crystals and hints (gui_crystals.cpp)
     void pressCrystalInAdventure(TScene& scene, int mx, int my);
     void pressCrystalInTimeScene(TScene& scene, int mx, int my);
     void pressCrystalInHiddenObjectScene(TScene& scene, int mx, int my);
-    void pressMap(int mx, int my);
+    // The puzzle's crystal press; true when it ends the interface's handling.
+    bool pressCrystalInMinigame(int mx, int my);
+    void updateCrystals(float time);
+    void drawCrystalArea(int sceneType);
+    void drawHintEffects();
+    void drawHintFlash();
+
+    // ---- journal (gui_journal.cpp)
+    void openJournal();
     void pressJournal(int mx, int my);
+    void updateJournalSignal(float time);
+    void drawJournalSignal();
+    void drawJournal();
+
+    // ---- map (gui_map.cpp)
+    void updateMapHover(int mouseX, int mouseY);
+    // A press on a location of the current map (travel or refusal); true when it acted.
+    bool pressMapIcon(int mx, int my);
+    bool pressMapClose(int mx, int my);
+    void pressMap(int mx, int my);
+    void drawMap();
+
+    // ---- in-game menu and the questions before leaving (gui_ingame_menu.cpp)
+    // Opens the question that fits the scene on screen.
+    void askToLeave();
     void pressInGameMenu(int mx, int my);
     void pressQuitQuestion(int mx, int my);
-    void updatePanels(float time, int mouseX, int mouseY);
-    void drawCrystalArea(int sceneType);
-    void drawPlayEffects();
-    void drawHintFlash();
-    void drawMap();
-    void drawJournal();
     void drawInGameMenu(int mode);
 };
 

@@ -24,7 +24,8 @@ void TGui::draw(int mode, int sceneType) {
 
     switch (mode) {
     case 0:
-        drawPlayEffects();
+        drawJournalSignal();
+        drawHintEffects();
         if (objectInHand >= 0 && objectInHand < numberOfInventoryPictures) {
             platform::drawImage(imageInventoryObject[static_cast<size_t>(objectInHand)],
                                 static_cast<float>(platform::mouseX() - 38),
@@ -60,6 +61,7 @@ void TGui::drawGui_base(int mode, int sceneType) {
     platform::drawImage(imageJournal, layoutX(127), 622, animJournalCurrentFrame);
 
     drawCrystalArea(sceneType);
+    if (sceneType == 1) drawMinigameButtons();
 
     if (flagUIAnimationName == "buttonmenu") {
         platform::drawImage(imageMenuAnimation, layoutX(169), 735, animButtonMenuCurrentFrame);

@@ -13,16 +13,6 @@
 
 namespace {
 
-void countJournalPages() {
-    gameLogic->journalPageCurrent = 0;
-    gameLogic->journalPageCollected = 0;
-    for (const TLogicJournalPage& page : gameLogic->logicJournal) {
-        if (page.taken != 1) continue;
-        gameLogic->journalPageCollected += 1;
-        if (page.pageNumber > gameLogic->journalPageCurrent) gameLogic->journalPageCurrent = page.pageNumber;
-    }
-}
-
 void startFade(int target, int kind) {
     fadeTargetId = target;
     fadeTargetKind = kind;
@@ -80,25 +70,27 @@ void TGui::checkInput(TScene& scene) {
     }
 }
 
-void TGui::pressInPlay(TScene& scene, int mx, int my) {
+bool TGui::pressHudButtons(int mx, int my) {
     // The map and the menu leave the press alive; the overlays they open ignore it.
     if (insideStrict(rectButtonMap, mx, my)) {
         guiMode = 1;
         playEffect(&TGameSounds::soundOpenMap);
-        return;
+        return true;
     }
     if (insideStrict(rectButtonJournal, mx, my)) {
-        guiMode = 2;
-        playEffect(&TGameSounds::soundOpenJournal);
-        if (gameLogic) countJournalPages();
-        platform::flushMouse();
-        return;
+        openJournal();
+        return true;
     }
     if (insideStrict(rectButtonMenu, mx, my)) {
         guiMode = 6;
         playEffect(&TGameSounds::soundClick);
-        return;
+        return true;
     }
+    return false;
+}
+
+void TGui::pressInPlay(TScene& scene, int mx, int my) {
+    if (pressHudButtons(mx, my)) return;
 
     if (scene.sceneType == 0 || scene.sceneType == 3) {
         if (scene.sceneType == 0) pressCrystalInAdventure(scene, mx, my);

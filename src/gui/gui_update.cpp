@@ -31,7 +31,9 @@ void TGui::update(float time, int mouseX, int mouseY) {
         if (blackLabelSeconds <= 0.0f) blackLabelActive = 0;
     }
 
-    updatePanels(time, mouseX, mouseY);
+    updateJournalSignal(time);
+    updateCrystals(time);
+    if (guiMode == 1) updateMapHover(mouseX, mouseY);
 
     if (insideInclusive(rectButtonMap, mouseX, mouseY)) flagUIAnimationName = "busola";
     else if (insideInclusive(rectButtonMenu, mouseX, mouseY)) flagUIAnimationName = "buttonmenu";

@@ -1,30 +1,117 @@
 #pragma once
-// The menu as it stands before its real screens exist: two plain logo screens,
-// then a main menu with "New game" and "Quit". It keeps the interface the frame
-// loop drives, so the real menu replaces it without touching the loop.
+// Everything before a game runs: two logo screens, the main menu with five
+// picture buttons and a cycling portrait, and seven windows over its
+// background (profiles, difficulty, options, credits, quit question, name entry,
+// delete question). menuState says which one shows.
+
+#include <array>
+#include <string>
 
 #include "platform/platform.h"
 
+class TButton {
+public:
+    int id = 0;
+    int posX = 0;
+    int posY = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class TMenuProfile {
+public:
+    std::string name;
+    int isUsed = 0;
+    int isSelected = 0;
+};
+
 class TMenu {
 public:
+    platform::ImagePtr imageLogoPublisher;
+    platform::ImagePtr imageLogoTalvo;
     platform::ImagePtr imageLoadingScreen;
-    platform::FontPtr fontProfilesList;
+    platform::ImagePtr imageGameLogo;
     int logoStatus = 0;
     int logoTime = 0;
     float timerLogoLastCheck = 0;
-    int menuResponse = -1;
+    platform::ImagePtr imageMenuBackground;
+    std::array<platform::ImagePtr, 30> imageMenuButton;
+    std::array<platform::ImagePtr, 30> imageMenuButtonOver;
+    std::array<platform::ImagePtr, 30> imageMenuButtonPressed;
+    std::array<platform::ImagePtr, 7> imageMenuWindow;
+    platform::ImagePtr imageMenuCheckbox;
+    platform::ImagePtr imageMenuCheckboxOver;
+    platform::ImagePtr imageMenuCheckboxSelect;
+    platform::ImagePtr imageMenuSlider;
+    platform::ImagePtr imageMenuSliderOver;
+    platform::ImagePtr imageMenuSelectNormal;
+    platform::ImagePtr imageMenuSelectHard;
+    std::array<platform::ImagePtr, 4> imageBio;
+    int currentBioId = 0;
+    float bioStayOnScreenLastCheck = 0;
+    float bioFadeValue = 1;
+    int bioFadeDirection = -1;  // -1 showing, 0 fading out, 1 fading in
+    float bioFadeLastCheck = 0;
+    std::array<TButton, 30> button;
+    std::array<TMenuProfile, 5> menuProfile;
+    int numberOfProfiles = 0;
+    int profileSelected = -1;
+    int mouseOverButton = -1;
+    int buttonPressed = -1;
+    int checkpoint = -1;          // difficulty picked: -1 none, 0 normal, 1 hard
+    int timerButtonPressed = -1;  // millisecond time of the last press, -1 none
+    std::string tempPlayerName;
+    float cursorAlpha = 1;
+    int cursorAnim = 0;           // 1 caret brightening, 0 fading
+    int menuResponse = -1;        // 1 start a new game, 2 continue the saved game
+    int noProfile = -1;
+    platform::FontPtr fontProfilesList;
+    platform::FontPtr fontNewProfile;
+
+    // Said on the difficulty screen when the save of the profile could not be
+    // read and was kept aside; empty otherwise.
+    std::string saveProblem;
 
     virtual ~TMenu() = default;
+    virtual void initAllButtons();
+    virtual void writeProfile(const std::string& name);
+    virtual void loadProfiles();
+    virtual void refreshMenuProfiles();
+    virtual void clearProfileSelected();
+    virtual void deleteProfile(int row);
     virtual void init();
     virtual void loadGraphics();
     virtual void checkInputLogo();
+    virtual void checkInput();
+    virtual void update(float time);
+    virtual void draw();
     virtual void updateLogo(float time);
     virtual void drawLogo();
-    virtual void update(float time);
-    virtual void checkInput();
-    virtual void draw();
 
-    // Where the two buttons of the main menu lie.
-    static constexpr int buttonX = 490, buttonW = 300, buttonH = 60;
-    static constexpr int newGameY = 360, quitY = 460;
+    // The new-profile screen's Enter and OK: makes the name the current profile
+    // and appends it to the profile file. A name another profile already has is
+    // refused (the two would share one save file); false then.
+    bool createProfile(const std::string& name);
+
+private:
+    void act(int id);
+    void actMain(int id);
+    void toggleFullScreen();
+    void updatePortrait(float time);
+    void updateCaret();
+    void checkNameKeys();
+    void hover(int first, int last);
+    void drawMain();
+    void drawProfiles();
+    void drawDifficulty();
+    void drawOptions();
+    void drawQuestion(int yes, int no);
+    void drawNameEntry();
+    void drawButton(int id, int picture, bool withPressed = true);
 };
+
+// Screen and button numbers.
+namespace menuscreen {
+constexpr int main = 0, profiles = 1, difficulty = 2, options = 3, credits = 4, quit = 5, newProfile = 6,
+              deleteProfile = 7;
+}

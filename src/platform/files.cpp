@@ -31,6 +31,12 @@ FileType fileType(const std::string& path) {
     return FileType::None;
 }
 
+int64_t fileSize(const std::string& path) {
+    struct stat info {};
+    if (stat(nativePath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<int64_t>(info.st_size);
+}
+
 bool createFile(const std::string& path) {
     std::FILE* file = std::fopen(nativePath(path).c_str(), "wb");
     if (!file) return false;
@@ -104,7 +110,15 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
+namespace {
+WriteFault nextWriteFault = WriteFault::None;
+}
+
+void injectWriteFault(WriteFault fault) { nextWriteFault = fault; }
+
 bool writeWholeFile(const std::string& path, const std::string& content) {
+    const WriteFault fault = nextWriteFault;
+    nextWriteFault = WriteFault::None;
     const fs::path target(nativePath(path));
     if (target.filename().empty()) return false;
     std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -115,12 +129,22 @@ bool writeWholeFile(const std::string& path, const std::string& content) {
     struct stat old {};
     fchmod(fd, stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
 
-    const bool written = writeAll(fd, content) && fsync(fd) == 0;
+    const bool written = fault == WriteFault::DiskFull ? (writeAll(fd, content.substr(0, content.size() / 2)), false)
+                                                       : writeAll(fd, content) && fsync(fd) == 0;
     const bool closed = close(fd) == 0;
-    if (!written || !closed || rename(temp.c_str(), target.c_str()) != 0) {
+    if (fault == WriteFault::CrashBeforeRename) return false;  // the temporary file stays, as after a crash
+    if (!written || !closed || fault == WriteFault::RenameFails || rename(temp.c_str(), target.c_str()) != 0) {
         unlink(temp.c_str());
         return false;
     }
+    syncFolder(target.parent_path());
+    return true;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    const fs::path source(nativePath(from)), target(nativePath(to));
+    if (fileType(target.string()) != FileType::None) return false;
+    if (rename(source.c_str(), target.c_str()) != 0) return false;
     syncFolder(target.parent_path());
     return true;
 }

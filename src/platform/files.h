@@ -2,6 +2,7 @@
 // Files and folders on disk. Paths may use "\" as separators, as the game's data
 // does; they are translated to this system's separator here.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ enum class FileType { None = 0, File = 1, Directory = 2 };
 std::string nativePath(const std::string& path);
 
 FileType fileType(const std::string& path);
+int64_t fileSize(const std::string& path);            // -1 when not a file
 bool createFile(const std::string& path);             // empty file, replacing any
 bool deleteFile(const std::string& path);
 bool createDirectory(const std::string& path);        // with every missing parent
@@ -21,6 +23,13 @@ bool readWholeFile(const std::string& path, std::string& out);
 // Writes the whole file through a temporary beside it and a rename, so that a
 // crash or a full disk never leaves a half-written file in place of the old one.
 bool writeWholeFile(const std::string& path, const std::string& content);
+// Tests stop the next writeWholeFile at one of its steps, as a full disk, a
+// crash after the temporary file is written, or a failed rename would.
+enum class WriteFault { None, DiskFull, CrashBeforeRename, RenameFails };
+void injectWriteFault(WriteFault fault);
+
+// Gives a file a new name in the same file system; never replaces an existing file.
+bool renameFile(const std::string& from, const std::string& to);
 
 // The path as given when it exists; otherwise each missing component is looked up
 // in its folder ignoring ASCII letter case ("Graphics.zip" finds "graphics.zip").

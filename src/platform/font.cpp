@@ -2,7 +2,10 @@
 // widths are the same with and without a display.
 #include <SDL_ttf.h>
 
+#include <climits>
+
 #include "platform/font.h"
+#include "platform/load_problems.h"
 
 namespace platform {
 
@@ -24,7 +27,11 @@ int Font::height() const { return face ? TTF_FontHeight(ttf(*this)) : 0; }
 
 std::shared_ptr<Font> openFont(std::vector<unsigned char> bytes, const std::string& url, int size,
                                int style) {
-    if (bytes.empty() || size <= 0 || !ensureTtf()) return nullptr;
+    if (size <= 0 || !ensureTtf()) return nullptr;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+        reportUnreadable(url, bytes.empty() ? "empty, not a font" : "too large for a font");
+        return nullptr;
+    }
     auto font = std::make_shared<Font>();
     font->url = url;
     font->size = size;
@@ -32,7 +39,10 @@ std::shared_ptr<Font> openFont(std::vector<unsigned char> bytes, const std::stri
     font->fileBytes = std::move(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(font->fileBytes.data(), static_cast<int>(font->fileBytes.size()));
     TTF_Font* face = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
-    if (!face) return nullptr;
+    if (!face) {
+        reportUnreadable(url, std::string("not a font (") + TTF_GetError() + ")");
+        return nullptr;
+    }
     int ttfStyle = TTF_STYLE_NORMAL;
     if (style & 1) ttfStyle |= TTF_STYLE_BOLD;
     if (style & 2) ttfStyle |= TTF_STYLE_ITALIC;

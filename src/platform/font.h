@@ -19,7 +19,8 @@ struct Font {
     int height() const;
 };
 
-// Opens font bytes at a size and style; nullptr when they are not a font.
+// Opens font bytes at a size and style; nullptr (and a console line saying why)
+// when they are not a font.
 std::shared_ptr<Font> openFont(std::vector<unsigned char> bytes, const std::string& url, int size,
                                int style);
 

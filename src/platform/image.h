@@ -37,8 +37,8 @@ struct Image {
 };
 using ImagePtr = std::shared_ptr<Image>;
 
-// Decodes PNG, JPEG or BMP bytes into one cell. Returns nullptr when the bytes
-// are not a picture.
+// Decodes PNG, JPEG or BMP bytes into one cell. Returns nullptr, and says why on
+// the console, when the bytes are not a picture.
 ImagePtr decodeImage(const std::vector<uint8_t>& bytes, const std::string& url, int flags);
 // Cuts a decoded picture into `count` cells of cellW x cellH, left to right and
 // top to bottom, starting with cell `first`. nullptr when the picture is too small.

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 
 #include "platform/image.h"
+#include "platform/load_problems.h"
 
 namespace platform {
 
@@ -15,14 +17,26 @@ Rgba Image::pixel(int frame, int x, int y) const {
 }
 
 ImagePtr decodeImage(const std::vector<uint8_t>& bytes, const std::string& url, int flags) {
-    if (bytes.empty()) return nullptr;
+    if (bytes.empty()) {
+        reportUnreadable(url, "empty, not a picture");
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        reportUnreadable(url, "too large for a picture");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return nullptr;
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+        reportUnreadable(url, std::string("not a picture (") + IMG_GetError() + ")");
+        return nullptr;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
+    if (!rgba) {
+        reportUnreadable(url, std::string("picture cannot be converted (") + SDL_GetError() + ")");
+        return nullptr;
+    }
 
     auto image = std::make_shared<Image>();
     image->url = url;

@@ -11,6 +11,7 @@
 
 #include "platform/font.h"
 #include "platform/input_state.h"
+#include "platform/load_problems.h"
 #include "platform/recording_session.h"
 #include "platform/sound.h"
 #include "platform/stream.h"
@@ -189,8 +190,13 @@ uintptr_t activeWindow() { return input.active() ? backend().focusWindow() : 0; 
 SoundPtr loadSound(const std::string& path) {
     auto sound = std::make_shared<Sound>();
     sound->path = path;
-    if (!loadBytes(path, sound->bytes) || !measureSound(sound->bytes, sound->lengthMs)) {
+    if (!loadBytes(path, sound->bytes)) {
         reportMissingOnce("sound", path);
+        return logged<SoundPtr>(path, nullptr);
+    }
+    std::string problem;
+    if (!measureSound(sound->bytes, sound->lengthMs, &problem)) {
+        reportUnreadable(path, problem);
         return logged<SoundPtr>(path, nullptr);
     }
     backend().prepareSound(*sound);

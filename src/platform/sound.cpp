@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
+#include <climits>
 #include <cstring>
 
 #include "platform/sound.h"
@@ -64,10 +65,22 @@ bool measureWav(const std::vector<uint8_t>& bytes, int64_t& lengthMs) {
 }
 }  // namespace
 
-bool measureSound(const std::vector<uint8_t>& bytes, int64_t& lengthMs) {
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return measureOgg(bytes, lengthMs);
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) return measureWav(bytes, lengthMs);
-    return false;
+bool measureSound(const std::vector<uint8_t>& bytes, int64_t& lengthMs, std::string* problem) {
+    std::string why;
+    bool ok = false;
+    if (bytes.empty()) {
+        why = "empty, not a sound";
+    } else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
+        ok = measureOgg(bytes, lengthMs);
+        why = "damaged Ogg Vorbis data";
+    } else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
+        ok = bytes.size() <= static_cast<size_t>(INT_MAX) && measureWav(bytes, lengthMs);
+        why = "damaged WAV data";
+    } else {
+        why = "neither Ogg Vorbis nor WAV";
+    }
+    if (!ok && problem) *problem = why;
+    return ok;
 }
 
 }  // namespace platform

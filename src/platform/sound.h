@@ -17,7 +17,8 @@ struct Sound {
     std::shared_ptr<void> backendData;
 };
 
-// Measures a WAV or Ogg Vorbis file; false when it is neither or damaged.
-bool measureSound(const std::vector<uint8_t>& bytes, int64_t& lengthMs);
+// Measures a WAV or Ogg Vorbis file; false when it is neither or damaged, and
+// then `problem` (when given) says which.
+bool measureSound(const std::vector<uint8_t>& bytes, int64_t& lengthMs, std::string* problem = nullptr);
 
 }  // namespace platform

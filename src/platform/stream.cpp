@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "platform/files.h"
+#include "platform/load_problems.h"
 
 namespace platform {
 
@@ -19,7 +20,10 @@ std::vector<std::shared_ptr<StreamFactory>>& factories() {
 }
 
 // A file on disk through stdio. Reading and writing may alternate; stdio needs a
-// seek between the two, which `switchTo` supplies.
+// seek between the two, which `switchTo` supplies. The position is kept here:
+// the zip reader asks for it and seeks in place very often (a damaged directory
+// entry makes it step through 64 KB of "extra field" four bytes at a time), and
+// each of those would otherwise be a system call.
 class FileStream : public Stream {
 public:
     FileStream(std::FILE* file, bool readable, bool writeable)
@@ -29,19 +33,20 @@ public:
     int64_t Read(void* buffer, int64_t count) override {
         if (!file_ || !readable_ || count <= 0) return 0;
         switchTo(Op::Read);
-        return static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
+        const auto n = static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
+        pos_ += n;
+        return n;
     }
 
     int64_t Write(const void* buffer, int64_t count) override {
         if (!file_ || !writeable_ || count <= 0) return 0;
         switchTo(Op::Write);
-        return static_cast<int64_t>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
+        const auto n = static_cast<int64_t>(std::fwrite(buffer, 1, static_cast<size_t>(count), file_));
+        pos_ += n;
+        return n;
     }
 
-    int64_t Pos() override {
-        if (!file_) return 0;
-        return static_cast<int64_t>(ftello(file_));
-    }
+    int64_t Pos() override { return file_ ? pos_ : 0; }
 
     int64_t Size() override {
         if (!file_) return 0;
@@ -53,9 +58,12 @@ public:
 
     int64_t Seek(int64_t position) override {
         if (!file_) return 0;
-        fseeko(file_, static_cast<off_t>(std::max<int64_t>(position, 0)), SEEK_SET);
+        const int64_t target = std::max<int64_t>(position, 0);
+        if (target == pos_) return pos_;  // a later switch between reading and writing still seeks
+        pos_ = fseeko(file_, static_cast<off_t>(target), SEEK_SET) == 0 ? target
+                                                                       : static_cast<int64_t>(ftello(file_));
         lastOp_ = Op::None;
-        return Pos();
+        return pos_;
     }
 
     void Flush() override {
@@ -79,6 +87,7 @@ private:
     bool readable_;
     bool writeable_;
     Op lastOp_ = Op::None;
+    int64_t pos_ = 0;  // every open mode starts at the beginning
 };
 
 }  // namespace
@@ -139,11 +148,19 @@ std::vector<uint8_t> readAll(Stream& stream) {
 }
 
 bool loadBytes(const std::string& url, std::vector<uint8_t>& out) {
-    StreamPtr stream = readStream(url);
-    if (!stream) return false;
-    out = readAll(*stream);
-    stream->Close();
-    return true;
+    // A damaged member raises while it is read; the load reports it and gives
+    // nothing, exactly as if the member were missing.
+    try {
+        StreamPtr stream = readStream(url);
+        if (!stream) return false;
+        out = readAll(*stream);
+        stream->Close();
+        return true;
+    } catch (const std::exception& error) {
+        out.clear();
+        reportUnreadable(url, error.what());
+        return false;
+    }
 }
 
 }  // namespace platform

@@ -55,7 +55,8 @@ StreamPtr openFileStream(const std::string& path, bool readable, bool writeable)
 
 // Reads what is left of a stream.
 std::vector<uint8_t> readAll(Stream& stream);
-// Opens a URL and reads it whole; false when it cannot be opened.
+// Opens a URL and reads it whole; false when it cannot be opened, or when its
+// bytes are damaged (reported on the console, see load_problems.h).
 bool loadBytes(const std::string& url, std::vector<uint8_t>& out);
 
 }  // namespace platform

@@ -4,13 +4,13 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include <climits>
 #include <functional>
 
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "scenes/scene.h"
 #include "scenes/scene_values.h"
+#include "scenes/scene_xml.h"
 
 using scenevalues::readFloat;
 using scenevalues::readFloatOr;
@@ -115,14 +115,19 @@ struct AnimationValues {
 void TScene::parseDoc(const std::string& fileName) {
     parseProblems.clear();
     const std::string path = "levels\\" + fileName;
-    std::string bytes;
+    std::vector<std::string> messages;
     xmlDoc* doc = nullptr;
-    if (platform::readWholeFile(path, bytes) && bytes.size() <= static_cast<size_t>(INT_MAX)) {
-        // No network access and no messages of libxml2's own: a bad file gives
-        // the one console line below.
-        doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), fileName.c_str(), nullptr,
-                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    std::string bytes;
+    const int64_t size = platform::fileSize(path);
+    if (size > static_cast<int64_t>(scenexml::maxSceneFileBytes)) {
+        // Refused before it is read at all.
+        messages.push_back(std::to_string(size) + " bytes, more than the " +
+                           std::to_string(scenexml::maxSceneFileBytes) + " a scene file may have; not read");
+    } else if (size >= 0 && platform::readWholeFile(path, bytes)) {
+        doc = scenexml::parseSceneXml(bytes, fileName, messages);
     }
+    // What the parser said, naming the file, then the game's own line.
+    for (const std::string& message : messages) say(*this, "Scene file " + path + ", " + message);
     if (!doc) {
         say(*this, "Document not parsed successfully.");
         return;

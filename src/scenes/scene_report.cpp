@@ -1,8 +1,10 @@
 #include "scenes/scene_report.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/files.h"
+#include "platform/load_problems.h"
 #include "progress/game_logic.h"
 #include "scenes/animation_slots.h"
 #include "scenes/scene.h"
@@ -46,6 +48,15 @@ public:
     Reporter(int n, SceneReport& report) : n_(n), report_(report) {}
 
     void run() {
+        // Damaged pictures say why on the console; the report names the cause too.
+        const size_t reportsBefore = platform::unreadableReports().size();
+        describe();
+        const auto& reports = platform::unreadableReports();
+        for (size_t i = reportsBefore; i < reports.size(); ++i) problem(reports[i]);
+    }
+
+private:
+    void describe() {
         const std::string file = "levels/level" + std::to_string(n_) + ".xml";
         if (platform::fileType(file) != platform::FileType::File) {
             problem("no scene file " + file);
@@ -55,7 +66,8 @@ public:
         scene_.anim2.assign(static_cast<size_t>(scene_.numberOfAnims2), TAnimation2{});
         scene_.nextScene(n_);
         for (const std::string& line : scene_.parseProblems) problem(line);
-        if (!scene_.parseProblems.empty() && scene_.parseProblems.front() == "Document not parsed successfully.")
+        if (std::find(scene_.parseProblems.begin(), scene_.parseProblems.end(), "Document not parsed successfully.") !=
+            scene_.parseProblems.end())
             return;
         if (scene_.sceneType == 2) scene_.chooseHO();
         scene_.loadScene();
@@ -70,7 +82,6 @@ public:
         describeOverlays();
     }
 
-private:
     void line(const std::string& text) { report_.lines.push_back(text); }
     void problem(const std::string& text) { report_.problems.push_back(text); }
 

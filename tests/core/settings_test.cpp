@@ -80,4 +80,12 @@ TEST(SettingsNumber, OnlySignedDecimals) {
     EXPECT_EQ(settingsNumber("99999999999"), 0);
 }
 
+TEST(SettingsNumber, TheWholeIntRangeAndNothingBeyond) {
+    EXPECT_EQ(settingsNumber("2147483647"), 2147483647);
+    EXPECT_EQ(settingsNumber("-2147483648"), -2147483647 - 1);
+    EXPECT_EQ(settingsNumber("2147483648"), 0);
+    EXPECT_EQ(settingsNumber("-2147483649"), 0);
+    EXPECT_EQ(settingsNumber("-0"), 0);
+}
+
 }  // namespace

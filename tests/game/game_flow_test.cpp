@@ -19,16 +19,19 @@ protected:
     // From the logos through the menu and the intro into play.
     void startNewGame() {
         ASSERT_TRUE(game.start());
-        game.frames(601);
-        ASSERT_EQ(gameState, 1);
-        clickNewGame();
+        game.startNewGameThroughMenu();
         ASSERT_EQ(gameState, 3);
         for (int i = 0; i < 17; ++i) game.click(640, 300);
         ASSERT_EQ(gameState, 2);
         guiMode = 0;  // past the tutorial boxes
     }
 
-    void clickNewGame() { game.click(TMenu::buttonX + 50, TMenu::newGameY + 20); }
+    // Play (no save: the difficulty screen), normal, start.
+    void clickNewGame() {
+        game.menuPress(300, 400);
+        game.menuPress(600, 320);
+        game.menuPress(640, 575);
+    }
 
     GameDriver game;
 };
@@ -148,11 +151,13 @@ TEST_F(GameFlowTest, AnotherNewGameStartsInTheFirstSceneOnRecordToo) {
 TEST_F(GameFlowTest, ALoadedGameWritesWithTheSceneFont) {
     startNewGame();
     game.goToScene(1);
+    // Saved and back in the menu, as the in-game menu's "yes" leaves it.
+    ASSERT_TRUE(Globals::GetInstance()->saveGame());
     gameState = 1;
     menuState = 0;
     game.frames(2);
 
-    gameApp->myMenu->menuResponse = 2;  // continue the game in memory
+    gameApp->myMenu->menuResponse = 2;  // continue the saved game
     game.frames(1);
     ASSERT_EQ(gameState, 2);
     ASSERT_EQ(gameLogic->currentSceneID, 1);
@@ -164,8 +169,7 @@ TEST_F(GameFlowTest, ALoadedGameWritesWithTheSceneFont) {
 
 TEST_F(GameFlowTest, TheIntroWritesWithItsOwnFontAndPlayWithTheScenes) {
     ASSERT_TRUE(game.start());
-    game.frames(601);
-    clickNewGame();
+    game.startNewGameThroughMenu();
     ASSERT_EQ(gameState, 3);
     EXPECT_EQ(platform::currentImageFont(), story->fontIntro);
     for (int i = 0; i < 17; ++i) game.click(640, 300);

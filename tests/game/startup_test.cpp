@@ -109,30 +109,40 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScreenRuleTest,
 
 TEST_F(StartupTest, FallbackScreenShiftsDrawingAndClicksAlike) {
     writeSettings("1\r\n8\r\n6\r\n");
+    home.write("TalvoGames/Hollowmere/profiles.txt", "Anna\r\n");
     backend->setFullscreenModes({{1024, 768}});
     makeDataFolder();
     ASSERT_TRUE(startGame());
-    frames(601);
+    frames(620);
     ASSERT_EQ(gameState, 1);
-    // The "Quit" button lies at x 490..790 of the layout: 362..662 on this screen.
-    click(TMenu::buttonX + 2 - 128, TMenu::quitY + 10);
+    ASSERT_EQ(menuState, 0);
+    // The quit button starts at x 150 of the layout, so at 22 on this screen;
+    // x 30 lies on it here and x 140 of the layout would not.
+    click(30, 650);
+    frames(12);
+    EXPECT_EQ(menuState, 5) << "the quit question";
+    // Its "yes" lies at x 484..610 of the layout: 356..482 on this screen.
+    click(360, 300);
+    frames(12);
     EXPECT_TRUE(quitRequested);
 }
 
-TEST_F(StartupTest, SixSecondsOfLogosThenTheMenu) {
+TEST_F(StartupTest, SixSecondsOfLogosThenTheNameEntry) {
     writeSettings("0\r\n8\r\n6\r\n");
     makeDataFolder();
     ASSERT_TRUE(startGame());
     EXPECT_EQ(gameState, 0);
     frames(600);
     EXPECT_EQ(gameState, 0) << "six seconds of logos";
-    frames(1);
+    frames(10);
     EXPECT_EQ(gameState, 1);
+    EXPECT_EQ(menuState, 6) << "without a profile file the player names a profile first";
 
-    click(TMenu::buttonX - 2, TMenu::quitY + 10);
-    EXPECT_FALSE(quitRequested) << "just left of the button";
-    click(TMenu::buttonX + 10, TMenu::quitY + 10);
-    EXPECT_TRUE(quitRequested);
+    // A click on the logos' place does nothing on the name entry but click.
+    click(300, 650);
+    frames(12);
+    EXPECT_EQ(menuState, 6);
+    EXPECT_FALSE(quitRequested);
 }
 
 TEST_F(StartupTest, FocusLossPausesTheMusicOnceAndReturnResumesIt) {

@@ -77,6 +77,7 @@ std::vector<Member> members() {
                              "items.png", "hint_420_459.png", "skip_524_459.png", "time_524_459.png"})
         single(std::string("tutorial/") + name);
     for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 80}) single("inventory/" + inventoryPictureName(id));
+    for (int scene : {0, 1}) single("hint/" + std::to_string(scene) + ".png");
 
     strip("cursorspark.png", 64, 64, 14);
     strip("busola.png", 93, 99, 54);
@@ -116,7 +117,8 @@ TempFolder& dataFolder() {
     if (!made) {
         made = true;
         writeArchive(folder.file("graphics.zip"));
-        for (const char* sound : {"click", "steps", "inventory", "openmap", "openjournal", "wrong", "found"})
+        for (const char* sound : {"click", "steps", "inventory", "openmap", "openjournal", "wrong", "found", "hint",
+                                  "portal", "win", "turnpage", "closemap", "addnote"})
             folder.write(std::string(sound) + ".wav", silentWav(100));
     }
     return folder;
@@ -154,6 +156,13 @@ void GuiTest::SetUp() {
     gameSounds->soundInventory = platform::loadSound(folder.file("inventory.wav"));
     gameSounds->soundOpenMap = platform::loadSound(folder.file("openmap.wav"));
     gameSounds->soundOpenJournal = platform::loadSound(folder.file("openjournal.wav"));
+    gameSounds->soundWrong = platform::loadSound(folder.file("wrong.wav"));
+    gameSounds->soundHint = platform::loadSound(folder.file("hint.wav"));
+    gameSounds->soundPortal = platform::loadSound(folder.file("portal.wav"));
+    gameSounds->soundWin = platform::loadSound(folder.file("win.wav"));
+    gameSounds->soundTurnPage = platform::loadSound(folder.file("turnpage.wav"));
+    gameSounds->soundCloseMap = platform::loadSound(folder.file("closemap.wav"));
+    gameSounds->soundAddNote = platform::loadSound(folder.file("addnote.wav"));
     story = std::make_shared<TStory>();
     story->createNewStory();
 

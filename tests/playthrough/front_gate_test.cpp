@@ -1,7 +1,7 @@
 // A new game played with mouse presses only up to the first puzzle: the torn page
 // and the old newspaper at the gate, the stone in the shed, the chisel from the
 // car trunk used on the loose bricks, the metal ring behind them, and the ring
-// lock of the gate, the first puzzle's entrance.
+// lock of the gate, the first puzzle, solved by presses; then through the gate.
 #include <gtest/gtest.h>
 
 #include "gui/gui.h"
@@ -78,8 +78,7 @@ protected:
 
 TEST_F(FrontGate, FromANewGameToTheRingLockWithPressesOnly) {
     ASSERT_TRUE(game.start());
-    game.frames(601);
-    game.click(TMenu::buttonX + 50, TMenu::newGameY + 20);
+    game.startNewGameThroughMenu();
     for (int i = 0; i < 17; ++i) game.click(640, 300);
     ASSERT_EQ(gameState, 2);
     for (int i = 0; i < 40 && guiMode != 0; ++i) game.click(640, 300);  // tutorial boxes and the first dialogue
@@ -138,6 +137,23 @@ TEST_F(FrontGate, FromANewGameToTheRingLockWithPressesOnly) {
     game.settleFade();
     EXPECT_EQ(gameLogic->currentSceneType, 1);
     EXPECT_EQ(gameLogic->currentSceneID, 2);
+
+    // The metal ring goes in as the middle ring, then each ring turns home:
+    // 11 clicks on the outer (30 to 0 degrees), 4 on the middle (45 to 225),
+    // 3 on the inner (90 to 0). The gate opens onto the drive.
+    pickFromBar(8);
+    game.click(640, 329);
+    EXPECT_EQ(gameLogic->InvetoryObject[8].taken, 0) << "the ring is in the lock";
+    for (int i = 0; i < 11; ++i) game.click(640, 329 - 200);
+    for (int i = 0; i < 4; ++i) game.click(640, 329 - 145);
+    for (int i = 0; i < 3; ++i) game.click(640, 329 - 85);
+    EXPECT_EQ(gameLogic->logicMinigame[2].sceneOpen, 0);
+    EXPECT_EQ(gameLogic->logicFlag[3], 1);
+    game.settleFade();
+    EXPECT_EQ(gameLogic->currentSceneType, 0);
+    EXPECT_EQ(gameLogic->currentSceneID, 0);
+    ASSERT_EQ(gameLogic->logicScene[3].sceneOpen, 1);
+    walk(3);
 }
 
 }  // namespace

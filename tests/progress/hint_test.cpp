@@ -10,6 +10,7 @@
 #include "progress/game_logic.h"
 #include "progress/hint_advice.h"
 #include "progress/hint_walkthrough.h"
+#include "progress/minigame_completion.h"
 #include "progress/scene_completion.h"
 #include "record_diff.h"
 
@@ -206,3 +207,76 @@ TEST_F(Hints, AskingForAHintNeverMarksAStep) {
 }
 
 }  // namespace
+
+// What a hint press would show, for progress states along the game. Scene 9 is a
+// time scene (its crystal moves through time), 2 a hidden-object scene.
+TEST_F(Hints, WhatTheHintShowsAlongTheGame) {
+    std::array<TGuiObject, 12> listed{};
+    listed[3] = TGuiObject{"Hammer", 100, 100, 1, 20, 20};
+    listed[7] = TGuiObject{"Lamp", 300, 100, 1, 20, 20};
+    struct Case {
+        const char* name;
+        int stepsDone;  // steps 0 .. stepsDone-1 are done
+        int scene, sceneType;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"new game, at the car", 0, 1, 0, "step 0 puff 929 489 search \"Chisel\""},
+        {"new game, elsewhere", 0, 5, 0, "step 0 go 1 \"Car\" search \"Chisel\""},
+        {"action at the gate", 1, 0, 0, "step 1 puff 415 460"},
+        {"puzzle step, from the road", 3, 1, 0, "step 3 go 0 \"Front Gate\""},
+        {"in a hidden-object scene", 4, 5, 2, "step 4 flash 7 \"Lamp\""},
+        {"a step in a time scene, from elsewhere", 32, 3, 0, "step 32 go 9 \"Dinning Room\" search \"Gearwheel Dining\""},
+        {"standing in that time scene", 32, 9, 3, "step 32 none"},
+        {"the last step, there", 171, 81, 0, "step 171 puff 262 355"},
+        {"the last step, elsewhere", 171, 50, 0, "step 171 go 81 \"Cave Tunnel 2\""},
+        {"every step done", 172, 81, 0, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.createNewGame();
+        completeSteps(c.stepsDone);
+        game.currentSceneID = c.scene;
+        game.currentSceneType = c.sceneType;
+        const HintAdvice advice = adviseHintInScene(game, c.sceneType, listed);
+        EXPECT_EQ(describeHint(game, advice, listed), c.shows);
+    }
+}
+
+TEST_F(Hints, HiddenObjectHintTakesTheLastListedEntry) {
+    std::array<TGuiObject, 12> listed{};
+    EXPECT_EQ(hiddenObjectToFlash(listed), -1);
+    listed[0].isVisible = 1;
+    EXPECT_EQ(hiddenObjectToFlash(listed), 0);
+    listed[11].isVisible = 1;
+    EXPECT_EQ(hiddenObjectToFlash(listed), 11);
+    EXPECT_EQ(adviseHintInScene(game, 2, listed).shows, HintShows::HiddenObject);
+    listed = {};
+    EXPECT_EQ(adviseHintInScene(game, 2, listed).shows, HintShows::Nothing);
+}
+
+// Every way of marking steps only ever sets them from 0 to 1: run them all, twice,
+// on a game where every step is done, and on a fresh game where they mark only.
+TEST_F(Hints, StepsOnlyEverGoFromPendingToDone) {
+    auto markEveryWay = [](TGameLogic& g) {
+        for (int round = 0; round < 2; ++round) {
+            for (int object = -1; object < 97; ++object) g.updateTheHintSystem(object);
+            for (int minigame = 0; minigame < 14; ++minigame) applyMinigameCompletion(g, minigame);
+            for (int scene = 0; scene < 86; ++scene)
+                for (int pass = 0; pass < 5; ++pass) g.finishScene(scene);
+        }
+    };
+    completeSteps(172);
+    markEveryWay(game);
+    for (const THintSystem& step : game.logicHint) EXPECT_EQ(step.status, 1);
+
+    TGameLogic fresh;
+    fresh.createNewGame();
+    markEveryWay(fresh);
+    int done = 0;
+    for (const THintSystem& step : fresh.logicHint) {
+        EXPECT_TRUE(step.status == 0 || step.status == 1);
+        done += step.status;
+    }
+    EXPECT_GT(done, 60) << "the objects, the puzzles and the hidden-object passes mark their steps";
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "core/game_wide.h"
@@ -191,7 +192,7 @@ TEST_F(SceneReader, ANewFileReplacesEveryListAndKeepsWhatNoFileSets) {
 struct BadFileCase {
     const char* name;
     const char* fixture;  // nullptr: no file at all
-    const char* line;
+    std::vector<std::string> lines;
 };
 
 class SceneReaderBadFile : public SceneReader, public testing::WithParamInterface<BadFileCase> {};
@@ -202,7 +203,7 @@ TEST_P(SceneReaderBadFile, LeavesThePreviousSceneAndSaysSo) {
     if (GetParam().fixture) useFixture(9, GetParam().fixture);
     platform::captureConsole(true);
     scene_.parseDoc("level9.xml");
-    EXPECT_EQ(platform::capturedConsole(), std::vector<std::string>{GetParam().line});
+    EXPECT_EQ(platform::capturedConsole(), GetParam().lines);
     EXPECT_EQ(scene_.sceneID, 7);
     EXPECT_EQ(scene_.backgroundImageName, "hall.jpg");
     EXPECT_EQ(scene_.ho.size(), 2u);
@@ -210,8 +211,14 @@ TEST_P(SceneReaderBadFile, LeavesThePreviousSceneAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SceneReaderBadFile,
-                         testing::Values(BadFileCase{"Missing", nullptr, "Document not parsed successfully."},
-                                         BadFileCase{"Malformed", "malformed.xml", "Document not parsed successfully."}),
+                         testing::Values(BadFileCase{"Missing", nullptr, {"Document not parsed successfully."}},
+                                         // The parser's messages name the file and the line.
+                                         BadFileCase{"Malformed", "malformed.xml",
+                                                     {"Scene file levels\\level9.xml, line 5: Opening and ending tag "
+                                                      "mismatch: Hotspot line 4 and Scene",
+                                                      "Scene file levels\\level9.xml, line 6: Premature end of data in "
+                                                      "tag Scene line 2",
+                                                      "Document not parsed successfully."}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneReader, NotXmlAtAllIsNotParsed) {
@@ -257,6 +264,83 @@ TEST_F(SceneReader, ExternalEntitiesAreNotFetched) {
     scene_.parseDoc("level6.xml");
     EXPECT_EQ(scene_.sceneID, 6);
     EXPECT_EQ(scene_.backgroundImageName.find("secret"), std::string::npos);
+}
+
+// Files made to hurt: each is refused (or read) quickly, with console lines that
+// name the file and the cause, and the previous scene stays.
+struct HostileFileCase {
+    const char* name;
+    std::function<std::string()> content;
+    const char* cause;  // part of the line that names the cause
+};
+
+// An entity of `size` bytes referenced `references` times in one value.
+std::string entityFile(size_t size, int references) {
+    std::string refs;
+    for (int i = 0; i < references; ++i) refs += "&e;";
+    return "<?xml version=\"1.0\"?><!DOCTYPE Scene [<!ENTITY e \"" + std::string(size, 'x') +
+           "\">]><Scene><SceneInfo><Id>3</Id><FileName>" + refs + "</FileName></SceneInfo></Scene>";
+}
+
+std::string fixtureText(const char* name) {
+    std::ifstream in(std::string(HM_FIXTURES) + "/scenes/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SceneReaderHostileFile : public SceneReader, public testing::WithParamInterface<HostileFileCase> {};
+
+TEST_P(SceneReaderHostileFile, IsRefusedWithItsCauseOnTheConsoleOnly) {
+    useFixture(7, "every_entry.xml");
+    scene_.parseDoc("level7.xml");
+    data_.level(3, GetParam().content());
+    platform::captureConsole(true);
+    testing::internal::CaptureStderr();
+    scene_.parseDoc("level3.xml");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "libxml2 must not print on its own";
+
+    const auto& console = platform::capturedConsole();
+    ASSERT_GE(console.size(), 2u);
+    EXPECT_EQ(console.back(), "Document not parsed successfully.");
+    EXPECT_EQ(console.front().rfind("Scene file levels\\level3.xml, ", 0), 0u) << console.front();
+    EXPECT_NE(console.front().find(GetParam().cause), std::string::npos) << console.front();
+    EXPECT_EQ(scene_.sceneID, 7);
+    EXPECT_EQ(scene_.backgroundImageName, "hall.jpg");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SceneReaderHostileFile,
+    testing::Values(// 52 KB that would expand to 160 MB.
+                    HostileFileCase{"WideEntityReferencedOften", [] { return entityFile(40000, 4000); },
+                                    "entities expand"},
+                    // 12 KB to 9 MB: within libxml2's own allowance, but slow to join.
+                    HostileFileCase{"EntityReferencedThousandsOfTimes", [] { return entityFile(3000, 3000); },
+                                    "entities expand"},
+                    // Joining 300 000 small copies into one text takes libxml2 half a minute.
+                    HostileFileCase{"SmallEntityReferencedVeryOften", [] { return entityFile(30, 300000); },
+                                    "entities expand"},
+                    HostileFileCase{"NestedEntities", [] { return fixtureText("entity_bomb.xml"); },
+                                    "entities expand"},
+                    HostileFileCase{"InvalidBytesForTheDeclaredEncoding", [] { return fixtureText("bad_encoding.xml"); },
+                                    "input conversion failed"},
+                    HostileFileCase{"LargerThanAnySceneFile",
+                                    [] {
+                                        std::string xml = "<Scene>";
+                                        while (xml.size() <= 1024 * 1024) xml += "<Poi><PosX>1</PosX></Poi>";
+                                        return xml + "</Scene>";
+                                    },
+                                    "more than the 1048576 a scene file may have"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneReader, AnEntityOfTheFileItselfIsStillResolved) {
+    data_.level(3,
+                "<?xml version=\"1.0\"?><!DOCTYPE Scene [<!ENTITY pic \"hall.jpg\">]>"
+                "<Scene><SceneInfo><FileName>&pic;</FileName><Id>3</Id></SceneInfo>"
+                "<Hotspot><Text>&pic; &amp; &#65;</Text></Hotspot></Scene>");
+    scene_.parseDoc("level3.xml");
+    EXPECT_EQ(scene_.backgroundImageName, "hall.jpg");
+    ASSERT_EQ(scene_.sceneHotspot.size(), 1u);
+    EXPECT_EQ(scene_.sceneHotspot[0].text, "hall.jpg & A");
+    EXPECT_TRUE(platform::capturedConsole().empty());
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ TEST_F(SceneReportTest, AMissingOrBrokenFileIsAProblem) {
     data_.level(5, "<Scene><SceneInfo>");
     data_.zip();
     EXPECT_EQ(scenereport::describeScene(4).problems, std::vector<std::string>{"no scene file levels/level4.xml"});
-    EXPECT_EQ(scenereport::describeScene(5).problems, std::vector<std::string>{"Document not parsed successfully."});
+    // The parser's own words come first, naming the file and the line.
+    EXPECT_EQ(scenereport::describeScene(5).problems,
+              (std::vector<std::string>{"Scene file levels\\level5.xml, line 1: Premature end of data in tag SceneInfo line 1",
+                                        "Document not parsed successfully."}));
 }
 
 }  // namespace

@@ -53,6 +53,31 @@ public:
         frames(1);
     }
 
+    // A menu button acts 100 ms after its press.
+    void menuPress(int x, int y) {
+        click(x, y);
+        frames(12);
+    }
+
+    // Past the logos; on a fresh data folder the name entry comes first, where
+    // a profile is named; then play, normal and start.
+    void startNewGameThroughMenu(const std::string& name = "Player") {
+        frames(620);
+        if (menuState == 6) {
+            for (const char c : name) {
+                backend->typeChar(c);
+                frames(1);
+            }
+            backend->pressKey(platform::KEY_ENTER);
+            frames(1);
+            backend->releaseKey(platform::KEY_ENTER);
+            frames(1);
+        }
+        menuPress(300, 400);  // play
+        menuPress(600, 320);  // normal
+        menuPress(640, 575);  // start
+    }
+
     // Runs frames until no fade is on (at most a few seconds).
     void settleFade() {
         for (int i = 0; i < 400 && fadeState != 0; ++i) frames(1);

@@ -1,0 +1,37 @@
+// Saving and loading the progress record. They live in the top layer, beside
+// Globals::nou, because the record's type sits above the layer of Globals.
+#include "core/game_wide.h"
+#include "core/globals.h"
+#include "core/profile.h"
+#include "platform/platform.h"
+#include "progress/game_logic.h"
+#include "progress/save_game_file.h"
+
+// The caller prints "saving..." and "game saved" around the save.
+bool Globals::saveGame() {
+    const std::string path = saveFilePath(currentProfile->playerName);
+    if (!writeSaveFile(path, *gameLogic)) {
+        platform::print("The game could not be saved to " + path + "; the previous save is kept");
+        return false;
+    }
+    return true;
+}
+
+bool Globals::loadGame() {
+    loadProblem.clear();
+    const std::string path = saveFilePath(currentProfile->playerName);
+    std::string problem;
+    switch (readSaveFile(path, *gameLogic, problem)) {
+    case SaveFileState::Read:
+        return true;
+    case SaveFileState::Missing:
+        return false;
+    case SaveFileState::Damaged:
+        break;
+    }
+    const std::string aside = keepSaveAside(path);
+    loadProblem = "The saved game cannot be read (" + problem + ").";
+    if (!aside.empty()) loadProblem += " It was kept as " + aside + ".";
+    platform::print(loadProblem);
+    return false;
+}

@@ -1,0 +1,124 @@
+// The in-game menu: resume, back to the main menu, and the music and effects
+// sliders; and the two questions before leaving for the main menu, which save the
+// game through the one save function. From a hidden-object scene or a puzzle the
+// player is saved back in the scene they came from.
+#include "core/game_sounds.h"
+#include "core/game_wide.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "gui/gui.h"
+#include "platform/platform.h"
+#include "progress/game_logic.h"
+
+namespace {
+
+struct Area {
+    int left, right, top, bottom;
+    bool contains(int x, int y) const {
+        return x > left - screenOffsetX && x < right - screenOffsetX && y > top && y < bottom;
+    }
+};
+
+constexpr Area resumeHover{562, 725, 199, 246}, resumePress{559, 727, 206, 249};
+constexpr Area mainMenuHover{562, 725, 419, 467}, mainMenuPress{559, 727, 429, 470};
+constexpr Area musicBar{541, 733, 304, 330}, effectsBar{541, 733, 388, 410};
+constexpr Area yesArea{463, 628, 427, 476}, noArea{654, 822, 427, 476};
+constexpr int barLeft = 541;
+constexpr float knobStep = 19.1f;
+
+// The knob follows the mouse: the nearest of the eleven marks, so that both
+// ends of the bar (0 and 10) can be reached.
+int volumeAt(int x) {
+    const int value = static_cast<int>(static_cast<float>(x - (barLeft - screenOffsetX)) / knobStep + 0.5f);
+    return value < 0 ? 0 : (value > 10 ? 10 : value);
+}
+
+float knobX(int volume) { return static_cast<float>(barLeft - screenOffsetX) + knobStep * static_cast<float>(volume); }
+
+void dimScreen() {
+    platform::setBlend(platform::Blend::Alpha);
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(0.5f);
+    platform::drawRect(0, 0, static_cast<float>(platform::graphicsWidth()),
+                       static_cast<float>(platform::graphicsHeight()));
+    platform::setAlpha(1);
+    platform::setColor(255, 255, 255);
+}
+
+void leaveForMainMenu() {
+    platform::print("saving...");
+    Globals::GetInstance()->saveGame();
+    platform::print("game saved");
+    guiMode = 0;
+    objectInHand = -1;
+    gameState = 1;
+    menuState = 0;
+    platform::showMouse();
+    platform::flushMouse();
+}
+
+}  // namespace
+
+void TGui::askToLeave() {
+    // Hidden-object scenes and puzzles have their own question: the player is saved
+    // back in the scene they were entered from.
+    const int type = gameLogic ? gameLogic->currentSceneType : 0;
+    guiMode = (type == 1 || type == 2) ? 9 : 8;
+}
+
+void TGui::pressInGameMenu(int x, int y) {
+    if (resumePress.contains(x, y)) {
+        playEffect(&TGameSounds::soundClick);
+        if (settings) settings->saveSettings();
+        guiMode = 0;
+        platform::flushMouse();
+        return;
+    }
+    if (mainMenuPress.contains(x, y)) {
+        askToLeave();
+        platform::flushMouse();
+        return;
+    }
+    if (!settings) return;
+    // No flush: holding the button and moving drags the knob.
+    if (musicBar.contains(x, y)) {
+        settings->audioVolumeMusic = volumeAt(x);
+        if (gameSounds && gameSounds->channelMusic)
+            gameSounds->channelMusic->setVolume(static_cast<float>(settings->audioVolumeMusic) / 10.0f);
+    } else if (effectsBar.contains(x, y)) {
+        settings->audioVolumeEffects = volumeAt(x);
+    }
+}
+
+void TGui::pressQuitQuestion(int x, int y) {
+    if (yesArea.contains(x, y)) {
+        playEffect(&TGameSounds::soundClick);
+        if (guiMode == 9 && gameLogic) {
+            gameLogic->currentSceneType = gameLogic->previousScene == 36 ? 3 : 0;
+            gameLogic->currentSceneID = gameLogic->previousScene;
+        }
+        leaveForMainMenu();
+    } else if (noArea.contains(x, y)) {
+        playEffect(&TGameSounds::soundClick);
+        guiMode = 6;
+        platform::flushMouse();
+    }
+}
+
+void TGui::drawInGameMenu(int mode) {
+    dimScreen();
+    const int mx = platform::mouseX(), my = platform::mouseY();
+    if (mode == 6) {
+        platform::drawImage(imageMenuInGame, layoutX(486), 69);
+        if (resumeHover.contains(mx, my)) platform::drawImage(imageMouseOverResume, layoutX(579), 208);
+        if (mainMenuHover.contains(mx, my)) platform::drawImage(imageMouseOverMainMenu, layoutX(579), 429);
+        if (settings) {
+            platform::drawImage(imageMenuBulina, knobX(settings->audioVolumeMusic), 304);
+            platform::drawImage(imageMenuBulina, knobX(settings->audioVolumeEffects), 385);
+        }
+        return;
+    }
+    platform::drawImage(mode == 8 ? imageMenuInGameExit : imageMenuInGameExitHo, layoutX(418), 218);
+    if (yesArea.contains(mx, my)) platform::drawImage(imageMouseOverYes, layoutX(482), 437);
+    else if (noArea.contains(mx, my)) platform::drawImage(imageMouseOverNo, layoutX(675), 437);
+}

@@ -1,0 +1,68 @@
+#include "minigames/minigame.h"
+
+#include "core/game_sounds.h"
+#include "core/game_wide.h"
+#include "core/settings.h"
+#include "platform/platform.h"
+
+void TMiniGame::unloadGraphics() { unloadCommonGraphics(); }
+
+void TMiniGame::renderCursor() {
+    if (mouseOverAbandon != 1 || objectInHand != -1) return;
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1);
+    platform::drawImage(imageBack, static_cast<float>(platform::mouseX() - 36),
+                        static_cast<float>(platform::mouseY() - 37));
+}
+
+bool TMiniGame::inBackArea(int x, int y) {
+    return x > 484 - screenOffsetX && x < 796 - screenOffsetX && y > 593 && y < 662;
+}
+
+// The side panel sits at a fixed place in each mode rather than at a shifted x.
+bool TMiniGame::onHelpButton(int x, int y) {
+    const bool column = screenOffsetX == 0 ? (x > 1173 && x < 1257) : (x > 924 && x < 993);
+    return column && y > 489 && y < 524;
+}
+
+bool TMiniGame::onResetButton(int x, int y) {
+    const bool column = screenOffsetX == 0 ? (x > 1173 && x < 1257) : (x > 924 && x < 993);
+    return column && y > 549 && y < 587;
+}
+
+void TMiniGame::loadCommonGraphics(const std::string& background, const std::string& help) {
+    imageBackground = loadMinigamePicture(background);
+    imageBack = loadMinigamePicture("graphics/gui/navdown.png");
+    imageHelp = loadMinigamePicture(help);
+}
+
+void TMiniGame::unloadCommonGraphics() {
+    imageBackground.reset();
+    imageBack.reset();
+    imageHelp.reset();
+}
+
+void TMiniGame::renderHelp() const {
+    if (showHelp == 1) platform::drawImage(imageHelp, layoutX(281), 462);
+}
+
+void TMiniGame::startDrawing() {
+    platform::setAlpha(1);
+    platform::setBlend(platform::Blend::Alpha);
+    platform::setColor(255, 255, 255);
+    platform::setRotation(0);
+}
+
+platform::ImagePtr loadMinigamePicture(const std::string& path, int flags) {
+    return platform::loadImage("zip::graphics.zip//" + path, flags);
+}
+
+platform::ImagePtr loadMinigameStrip(const std::string& path, int cellWidth, int cellHeight, int count) {
+    return platform::loadAnimImage("zip::graphics.zip//" + path, cellWidth, cellHeight, 0, count,
+                                   platform::MASKEDIMAGE | platform::FILTEREDIMAGE);
+}
+
+void playMinigameEffect(const platform::SoundPtr& sound) {
+    if (!gameSounds) return;
+    gameSounds->playSoundOnChannel(sound, settings ? settings->audioVolumeEffects : 10);
+}

@@ -1,0 +1,32 @@
+#include "minigames/minigame_table.h"
+
+#include "minigames/minigame_front_door.h"
+#include "minigames/minigame_gate.h"
+#include "minigames/minigame_kitchen.h"
+#include "minigames/minigame_office_shelfs.h"
+
+namespace {
+
+template <class T>
+std::unique_ptr<TMiniGame> make() {
+    return std::make_unique<T>();
+}
+
+}  // namespace
+
+const std::vector<MinigameRow>& minigameTable() {
+    static const std::vector<MinigameRow> table{
+        {0, -1, false, make<TMiniGameFrontDoor>},
+        {1, 9, true, make<TMiniGameOfficeShelfs>},   // Strange Writings
+        {2, 8, false, make<TMiniGameGate>},          // Metal Ring
+        {3, 46, false, make<TMiniGameKitchen>},      // Metalic Piece
+    };
+    return table;
+}
+
+const MinigameRow* minigameRow(int number) {
+    if (number == 4) return nullptr;
+    for (const MinigameRow& row : minigameTable())
+        if (row.number == number) return &row;
+    return nullptr;
+}

@@ -1,0 +1,85 @@
+// The content tools on a copy of the data pack with members overwritten in the
+// middle: they name the member and the zip library's complaint and exit 1,
+// where they used to abort.
+#include <gtest/gtest.h>
+
+#include <unzip.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+};
+
+ToolRun tool(const std::string& arguments) {
+    ToolRun run;
+    const std::string command = std::string("'") + HM_TOOL + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> chunk;
+    size_t n;
+    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.out.append(chunk.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Zeroes 64 bytes in the middle of a member's compressed data, as a disk or a
+// copy damages a file: its directory entry stays, its bytes no longer inflate
+// to what the checksum says.
+void overwriteMiddleOf(const std::string& archive, const std::string& member) {
+    unzFile zip = unzOpen64(archive.c_str());
+    ASSERT_TRUE(zip);
+    ASSERT_EQ(unzLocateFile(zip, member.c_str(), 2), UNZ_OK) << member;
+    unz_file_info64 info{};
+    ASSERT_EQ(unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0), UNZ_OK);
+    ASSERT_EQ(unzOpenCurrentFile(zip), UNZ_OK);
+    const ZPOS64_T start = unzGetCurrentFileZStreamPos64(zip);
+    unzCloseCurrentFile(zip);
+    unzClose(zip);
+    ASSERT_GT(info.compressed_size, 200u);
+
+    FILE* file = std::fopen(archive.c_str(), "r+b");
+    ASSERT_TRUE(file);
+    std::fseek(file, static_cast<long>(start + info.compressed_size / 2), SEEK_SET);
+    const std::array<char, 64> zeros{};
+    std::fwrite(zeros.data(), 1, zeros.size(), file);
+    std::fclose(file);
+}
+
+class DamagedPack : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(HM_DATA_DIR, pack.path(), std::filesystem::copy_options::recursive);
+        // Scene 1's background, as its scene file names it.
+        overwriteMiddleOf(pack.file("graphics.zip"), "graphics/levels/road_car.jpg");
+    }
+    std::string quotedPack() const { return "'" + pack.path().string() + "'"; }
+
+    TempFolder pack;
+};
+
+const char* kDamageLine = "cannot read zip::graphics.zip//graphics/levels/road_car.jpg: Zip ";
+
+TEST_F(DamagedPack, LintNamesTheMemberAndTheCause) {
+    const ToolRun run = tool("lint " + quotedPack());
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find(std::string("levels/level1.xml: ") + kDamageLine), std::string::npos) << run.out;
+}
+
+TEST_F(DamagedPack, SceneNamesTheMemberAndTheCause) {
+    const ToolRun run = tool("scene 1 " + quotedPack());
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find(std::string("  ") + kDamageLine), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("missing picture graphics/levels/road_car.jpg"), std::string::npos) << run.out;
+}
+
+}  // namespace
