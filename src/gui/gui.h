@@ -150,6 +150,8 @@ public:
     // ---- input (gui_input.cpp); minigames have their own routine
     virtual void checkInput(TScene& scene);
     virtual void checkInputMinigame();
+    // Escape opens the in-game menu (not during a fade); true when it did.
+    bool escapeOpensMenu();
 
     // ---- every frame (gui_update.cpp, gui_draw.cpp)
     virtual void update(float time, int mouseX, int mouseY);

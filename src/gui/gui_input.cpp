@@ -27,21 +27,23 @@ bool strictlyInside(int x, int y, const THotspot& h) {
 
 }  // namespace
 
+bool TGui::escapeOpensMenu() {
+    if (!platform::keyDown(platform::KEY_ESCAPE)) return false;
+    platform::flushKeys();
+    // During a fade the key is spent without opening anything.
+    if (fadeState != 0) return false;
+    guiMode = 6;
+    playEffect(&TGameSounds::soundClick);
+    return true;
+}
+
 void TGui::checkInput(TScene& scene) {
     if (platform::appTerminate() && gameLogic) {
         if (gameLogic->currentSceneType == 2) guiMode = 9;
         else if (gameLogic->currentSceneType == 0 || gameLogic->currentSceneType == 3) guiMode = 8;
     }
 
-    if (platform::keyDown(platform::KEY_ESCAPE)) {
-        if (fadeState == 0) {
-            guiMode = 6;
-            playEffect(&TGameSounds::soundClick);
-            platform::flushKeys();
-            return;
-        }
-        platform::flushKeys();
-    }
+    if (escapeOpensMenu()) return;
 
     const int mx = platform::mouseX(), my = platform::mouseY();
     flagNav = -1;

@@ -7,15 +7,7 @@
 #include "platform/platform.h"
 
 void TGui::checkInputMinigame() {
-    if (platform::keyDown(platform::KEY_ESCAPE)) {
-        if (fadeState == 0) {
-            guiMode = 6;
-            playEffect(&TGameSounds::soundClick);
-            platform::flushKeys();
-            return;
-        }
-        platform::flushKeys();
-    }
+    if (escapeOpensMenu()) return;
 
     const int mx = platform::mouseX(), my = platform::mouseY();
     refreshInventoryLabel(mx, my);

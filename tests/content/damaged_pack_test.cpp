@@ -11,26 +11,11 @@
 #include <string>
 
 #include "support/temp_folder.h"
+#include "support/tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-ToolRun tool(const std::string& arguments) {
-    ToolRun run;
-    const std::string command = std::string("'") + HM_TOOL + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk;
-    size_t n;
-    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.out.append(chunk.data(), n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun tool(const std::string& arguments) { return runTool(arguments, true); }
 
 // Zeroes 64 bytes in the middle of a member's compressed data, as a disk or a
 // copy damages a file: its directory entry stays, its bytes no longer inflate

@@ -8,26 +8,11 @@
 #include <string>
 
 #include "support/temp_folder.h"
+#include "support/tool_run.h"
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-ToolRun lint(const std::string& folder) {
-    ToolRun run;
-    const std::string command = std::string("'") + HM_TOOL + "' lint '" + folder + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> chunk;
-    size_t n;
-    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.out.append(chunk.data(), n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun lint(const std::string& folder) { return runTool("lint '" + folder + "'", false); }
 
 // Removes every entry of a kind after the first `keep` ones.
 std::string keepFirstEntries(std::string xml, const std::string& kind, int keep) {

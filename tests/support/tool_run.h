@@ -1,0 +1,28 @@
+#pragma once
+// Runs hollowmere-tool (HM_TOOL) with arguments and collects its status and output.
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+};
+
+// `withErrors`: the tool's error stream joins its output; otherwise it is dropped.
+inline ToolRun runTool(const std::string& arguments, bool withErrors) {
+    ToolRun run;
+    const std::string command =
+        std::string("'") + HM_TOOL + "' " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> chunk;
+    size_t n;
+    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0) run.out.append(chunk.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
