@@ -421,6 +421,8 @@ CODEX_ROMAN = ["I", "II", "III"]
 CODEX_LINE_Y = [98, 120, 143, 169, 191]  # where each line's strike-through is drawn
 CODEX_FRAGMENT_FILES = ["msg1_761_577.png", "msg1_846_559.png", "msg3_923_543.png", "msg4_761_597.png",
                         "msg5_873_586.png"]
+CODEX_FRAGMENT_Y = [577, 559, 543, 597, 586]
+CODEX_BAR_TOP = 606  # the interface bar covers the screen from here down
 # Each card picture's card body, matching the area a click chooses it by.
 CODEX_CARD_BODY = {1: (21, 5, 171, 157), 2: (6, 7, 140, 180), 3: (36, 25, 152, 177)}
 
@@ -457,7 +459,7 @@ def codex_sign(d, card, cx, cy, r):
 
 
 def codex_bg():
-    img = table_background("", "mg7", back=False)
+    img = table_background("", "mg7")
     d = ImageDraw.Draw(img)
     # The paper lies over the usual title place.
     cv.text(img, (444, 72), "The codex", cv.font(30, "heavy"), (250, 228, 180, 255), anchor="lm")
@@ -486,13 +488,9 @@ def codex_bg():
         d.line((x, 571, x, 590), fill=(110, 86, 56, 255), width=1)
         d.text((x, 556), chr(ord("A") + col), font=small, fill=light, anchor="mm")
     # Where the decoded words appear.
-    d.rounded_rectangle((754, 536, 1006, 622), radius=10, fill=(30, 22, 18, 190), outline=(120, 100, 70, 255),
+    d.rounded_rectangle((754, 534, 1006, 605), radius=10, fill=(30, 22, 18, 190), outline=(120, 100, 70, 255),
                         width=2)
     d.text((1000, 528), "decoded", font=cv.font(13, "bold"), fill=(220, 200, 150, 255), anchor="rm")
-    # The back cursor shows over the lower part of the back area only: the plate sits there.
-    d.rounded_rectangle((500, 630, 740, 660), radius=12, fill=(30, 22, 18, 200), outline=cv.BRASS + (255,), width=3)
-    d.polygon(cv.arrow_points(2, 580, 645, 11), fill=(240, 220, 170, 255))
-    d.text((640, 645), "Back", font=cv.font(20, "heavy"), fill=(240, 220, 170, 255), anchor="mm")
     return img
 
 
@@ -587,9 +585,13 @@ def codex_ruler(w, h):
 
 
 def codex_fragment(k, w, h):
+    """Decoded words, kept in the part of the picture above the interface bar (the
+    fourth fragment stands almost wholly behind it)."""
     word = CODEX_FRAGMENTS[k]
+    band = min(h, CODEX_BAR_TOP - CODEX_FRAGMENT_Y[k])
     img = cv.new(w, h)
-    cv.text(img, (w / 2, h / 2), word, cv.fit_font(word, w - 4, 16, "heavy"), fill=(255, 230, 150, 255))
+    f = cv.fit_font(word, w - 4, min(16, band + 2), "heavy")
+    cv.text(img, (w / 2, band / 2), word, f, fill=(255, 230, 150, 255), shadow=band > 12)
     return img
 
 
@@ -613,7 +615,8 @@ def codex_piece(e):
     base = e.name.rsplit("/", 1)[-1]
     w, h = e.w, e.h
     if base.startswith("capsula2"):
-        return icons.draw_object(w, h, "capsule", "capsule")
+        # The same colours as the Capsule of the inventory bar.
+        return icons.draw_object(w, h, "Capsule", "capsule.png")
     if base.startswith("hartie"):
         return codex_paper(w, h)
     m = re.match(r"card(\d)_", base)
