@@ -2,6 +2,9 @@
 // paper is read by laying the right stencil card at the right column and row.
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_wide.h"
 #include "core/globals.h"
@@ -199,6 +202,52 @@ TEST_F(Codex, LeavingKeepsTheLinesAndANewLoadForgetsThemButNotTheCapsule) {
     EXPECT_EQ(gameLogic->InvetoryObject[capsule].taken, 0);
     lay({11, 9, 2});
     EXPECT_EQ(found(), (std::array<int, 5>{0, 0, 1, 0, 0}));
+}
+
+// Where the last presented frame drew pictures whose name ends in `file`.
+std::vector<std::pair<int, int>> drawnAt(const GameDriver& game, const std::string& file) {
+    std::vector<std::pair<int, int>> at;
+    for (const platform::DrawCall& call : game.backend->lastFrame())
+        if (call.kind == platform::DrawCall::Kind::Image && call.name.ends_with("/" + file))
+            at.emplace_back(static_cast<int>(call.x), static_cast<int>(call.y));
+    return at;
+}
+
+using Spots = std::vector<std::pair<int, int>>;
+
+class CodexDrawing : public Codex, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(ScreenOffsets, CodexDrawing, testing::Values(0, 128));
+
+TEST_P(CodexDrawing, TheBoardFollowsTheRulerAndShowsWhatWasRead) {
+    const int shift = GetParam();
+    screenOffsetX = shift;
+    enter(7, laboratory);
+    game.frames(1);
+    EXPECT_EQ(drawnAt(game, "hartie_capsula_156_39.png"), Spots{}) << "no paper before the capsule";
+    EXPECT_EQ(drawnAt(game, "capsula2_78_250.png"), Spots{});
+
+    putTheCapsuleIn();
+    chooseColumn(2, shift);
+    chooseRow(3, shift);
+    chooseCard(2, shift);
+    chooseColumn(1, shift);
+    chooseRow(17, shift);
+    ASSERT_EQ(found(), (std::array<int, 5>{1, 0, 0, 0, 1}));
+    game.frames(1);
+
+    // Row 17: trunc(13.6 * 17 + 113) = 344; column 1: trunc(14.5 + 432) = 446.
+    EXPECT_EQ(drawnAt(game, "butonVertical_761_114.png"), (Spots{{761 - shift, 344}}));
+    EXPECT_EQ(drawnAt(game, "butonOrizontal_426_589.png"), (Spots{{446 - shift, 565}}));
+    EXPECT_EQ(drawnAt(game, "rigla_438_139.png"), (Spots{{438 - shift, 344}}));
+    EXPECT_EQ(drawnAt(game, "c2.png"), (Spots{{466 - shift, 347}}));
+    EXPECT_EQ(drawnAt(game, "c1.png"), Spots{});
+    EXPECT_EQ(drawnAt(game, "capsula2_78_250.png"), (Spots{{78 - shift, 250}}));
+    EXPECT_EQ(drawnAt(game, "hartie_capsula_156_39.png"), (Spots{{156 - shift, 39}}));
+    EXPECT_EQ(drawnAt(game, "linie_taiat_164_120.png"), (Spots{{168 - shift, 98}, {168 - shift, 191}}));
+    EXPECT_EQ(drawnAt(game, "msg1_761_577.png"), (Spots{{761 - shift, 577}}));
+    EXPECT_EQ(drawnAt(game, "msg5_873_586.png"), (Spots{{837 - shift, 586}})) << "not at its name's 873";
+    EXPECT_EQ(drawnAt(game, "msg3_923_543.png"), Spots{});
 }
 
 TEST_F(Codex, TheBackCursorShowsOnlyOverTheLowerPartOfTheBackArea) {
