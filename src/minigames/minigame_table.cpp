@@ -3,7 +3,9 @@
 #include "minigames/minigame_front_door.h"
 #include "minigames/minigame_gate.h"
 #include "minigames/minigame_kitchen.h"
+#include "minigames/minigame_lab.h"
 #include "minigames/minigame_office_shelfs.h"
+#include "minigames/minigame_seif.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ const std::vector<MinigameRow>& minigameTable() {
         {1, 9, true, make<TMiniGameOfficeShelfs>},   // Strange Writings
         {2, 8, false, make<TMiniGameGate>},          // Metal Ring
         {3, 46, false, make<TMiniGameKitchen>},      // Metalic Piece
+        {12, -1, false, make<TMiniGameSeif>},
+        // The laboratory takes its four objects out of the bar itself.
+        {13, -1, false, make<TMiniGameLab>},
     };
     return table;
 }
