@@ -253,6 +253,19 @@ TEST_F(Lab, ResetEmptiesTheJarButKeepsWhatWasBroughtAndTheAcid) {
     EXPECT_EQ(lab().isFinished, 1);
 }
 
+TEST_F(Lab, EveryPictureIsInThePack) {
+    platform::recordLoads(true);
+    enterLab();
+    int loads = 0;
+    for (const platform::LoadRecord& load : platform::loadRecords()) {
+        if (load.url.find("minigame") == std::string::npos && load.url.find("navdown") == std::string::npos) continue;
+        ++loads;
+        EXPECT_TRUE(load.ok) << load.url;
+    }
+    platform::recordLoads(false);
+    EXPECT_EQ(loads, 1 + 1 + 10 + 6 + 6 + 1 + 2) << "background, recipe, jar, glasses, icons, acid, back cursor, help";
+}
+
 // The orange glass answers presses far below its picture, down to y 746.
 TEST_F(Lab, TheOrangeGlassReachesTheBottomOfTheScreen) {
     enterLab();

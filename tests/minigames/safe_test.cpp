@@ -153,6 +153,23 @@ TEST_F(Safe, ResetLeavingAndHelp) {
     EXPECT_EQ(safe().isFinished, 0);
 }
 
+TEST_F(Safe, EveryPictureIsInThePack) {
+    platform::recordLoads(true);
+    enterSafe();
+    int loads = 0;
+    for (const platform::LoadRecord& load : platform::loadRecords()) {
+        if (load.url.find("minigame") == std::string::npos && load.url.find("navdown") == std::string::npos) continue;
+        ++loads;
+        EXPECT_TRUE(load.ok) << load.url;
+    }
+    platform::recordLoads(false);
+    EXPECT_EQ(loads, 1 + 2 * 20 + 1 + 2) << "background, coins, rims, back cursor and help";
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_NE(safe().imageCoinDown[static_cast<size_t>(i)], nullptr) << i;
+        EXPECT_NE(safe().imageCoinUp[static_cast<size_t>(i)], nullptr) << i;
+    }
+}
+
 TEST_F(Safe, AHeldInventoryObjectGoesBackToTheBar) {
     enterSafe();
     hold(94);
