@@ -1,6 +1,7 @@
 #include "minigames/minigame_table.h"
 
 #include "minigames/minigame_front_door.h"
+#include "minigames/minigame_fusebox.h"
 #include "minigames/minigame_gate.h"
 #include "minigames/minigame_kitchen.h"
 #include "minigames/minigame_office_shelfs.h"
@@ -20,6 +21,7 @@ const std::vector<MinigameRow>& minigameTable() {
         {1, 9, true, make<TMiniGameOfficeShelfs>},   // Strange Writings
         {2, 8, false, make<TMiniGameGate>},          // Metal Ring
         {3, 46, false, make<TMiniGameKitchen>},      // Metalic Piece
+        {5, -1, false, make<TMiniGameFusebox>},
     };
     return table;
 }
