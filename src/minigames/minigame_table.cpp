@@ -1,5 +1,6 @@
 #include "minigames/minigame_table.h"
 
+#include "minigames/minigame_beach.h"
 #include "minigames/minigame_front_door.h"
 #include "minigames/minigame_fusebox.h"
 #include "minigames/minigame_gate.h"
@@ -22,6 +23,7 @@ const std::vector<MinigameRow>& minigameTable() {
         {2, 8, false, make<TMiniGameGate>},          // Metal Ring
         {3, 46, false, make<TMiniGameKitchen>},      // Metalic Piece
         {5, -1, false, make<TMiniGameFusebox>},
+        {6, 84, false, make<TMiniGameBeach>},        // Sea Horse
     };
     return table;
 }
