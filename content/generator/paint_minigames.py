@@ -80,6 +80,26 @@ def help_panel(w, h, title, lines, draw=None):
     return img
 
 
+def help_panel_top(w, h, title, lines, draw=None, text_w=None):
+    """A help picture whose whole message sits in its top 140 pixels: the interface
+    bar is drawn over the rest of it while it is shown."""
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    text_w = text_w or w - 40
+    d.text((20, 22), "How to solve: " + title, font=cv.fit_font("How to solve: " + title, w - 150, 22, "heavy"),
+           fill=(110, 40, 30, 255), anchor="lm")
+    d.text((w - 18, 22), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    f = cv.font(17, "regular")
+    y = 52
+    for line in lines:
+        for part in cv.wrap(line, f, text_w - 20):
+            d.text((20, y), part, font=f, fill=INK + (255,), anchor="lm")
+            y += 22
+    if draw:
+        draw(img, d)
+    return img
+
+
 def shape_mark(pen, kind, cx, cy, r, color):
     c = color + (255,)
     if kind == "circle":
@@ -182,15 +202,16 @@ def front_door_anim(k):
 def front_door_help(w, h):
     def draw(img, d):
         for i in range(6):
-            x, y = 420 + (i % 3) * 90, 80 + (i // 3) * 100
+            x, y = 410 + i * 48, 46
             click = i in (1, 3, 5)
-            d.rounded_rectangle((x, y, x + 70, y + 80), radius=10, fill=(240, 200, 90, 255) if click else (150, 130, 110, 255))
-            d.text((x + 35, y + 40), "ABCDEF"[i], font=cv.font(34, "heavy"), fill=INK + (255,), anchor="mm")
+            d.rounded_rectangle((x, y, x + 40, y + 52), radius=8, fill=(240, 200, 90, 255) if click else (150, 130, 110, 255),
+                                outline=(90, 60, 20, 255), width=2)
+            d.text((x + 20, y + 26), "ABCDEF"[i], font=cv.font(26, "heavy"), fill=INK + (255,), anchor="mm")
             if click:
-                d.text((x + 35, y + 92), "click", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="mm")
-    return help_panel(w, h, "the front door", ["Each click flips a leg and two others.",
-                                               "From the start, click legs B, D and F once each:",
-                                               "all six legs then stand up."], draw)
+                d.text((x + 20, y + 66), "click", font=cv.font(14, "bold"), fill=(150, 40, 30, 255), anchor="mm")
+    return help_panel_top(w, h, "the front door", ["Each click flips a leg and two others.",
+                                                   "From the start, click legs B, D and F",
+                                                   "once each: all six legs then stand up."], draw, 370)
 
 
 # ---------------------------------------------------------------- 1: office shelves (folder 1)
@@ -239,13 +260,20 @@ def office_clue(w, h):
 
 def office_help(w, h):
     def draw(img, d):
-        clue = office_clue(300, 440).resize((150, 220))
-        img.alpha_composite(clue, (w - 190, 40))
-    return help_panel(w, h, "the office shelves", [
+        for row, label in enumerate(("top", "bottom")):
+            y = 58 + row * 42
+            d.text((420, y), label, font=cv.font(15, "bold"), fill=INK + (255,), anchor="lm")
+            for k in range(7):
+                pen = cv.Pen(34, 36, ss=3)
+                pen.rect(3, 2, 97, 98, fill=(70, 50, 40, 255), r=12)
+                shape_mark(pen, BOOK_SHAPES[k], 50, 50, 34, BOOK_INK[row])
+                img.alpha_composite(pen.done(), (478 + k * 32, y - 18))
+        d.text((590, 128), "left to right", font=cv.font(14, "regular"), fill=INK + (255,), anchor="mm")
+    return help_panel_top(w, h, "the office shelves", [
         "Put in the Strange Writings first.",
-        "Click a book, then another: they swap places.",
-        "Top shelf: the gold signs in the writings' order;",
-        "bottom shelf: the silver signs in the same order."], draw)
+        "Click a book, then another: they swap.",
+        "Top shelf: the gold signs in the order",
+        "of the writings; bottom: the silver ones."], draw, 380)
 
 
 # ---------------------------------------------------------------- 2: gate (folder 0)
@@ -264,12 +292,17 @@ def gate_bg():
 
 def gate_help(w, h):
     def draw(img, d):
-        for r, c in ((110, (150, 120, 90)), (80, (170, 170, 180)), (45, (120, 110, 100))):
-            d.ellipse((540 - r, 150 - r, 540 + r, 150 + r), outline=c + (255,), width=26)
-            d.polygon([(540, 150 - r - 12), (530, 150 - r + 10), (550, 150 - r + 10)], fill=(230, 60, 40, 255))
-    return help_panel(w, h, "the gate", ["Put the Metal Ring in the middle first.",
-                                          "Click a ring to turn it.",
-                                          "Turn all three until their red marks point up at the gate's mark."], draw)
+        cx, cy = 560, 90
+        d.polygon([(cx, 46), (cx - 8, 34), (cx + 8, 34)], fill=(200, 150, 40, 255))
+        for r, c in ((42, (150, 120, 90)), (30, (170, 170, 180)), (17, (120, 110, 100))):
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), outline=c + (255,), width=11)
+            d.polygon([(cx, cy - r - 5), (cx - 5, cy - r + 6), (cx + 5, cy - r + 6)], fill=(230, 60, 40, 255))
+        d.text((cx + 60, 60), "all red marks", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+        d.text((cx + 60, 80), "straight up", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+    return help_panel_top(w, h, "the gate", ["Put the Metal Ring in the middle first.",
+                                              "Click a ring to turn it.",
+                                              "Turn all three until their red marks",
+                                              "point up at the gate's mark."], draw, 370)
 
 
 # ---------------------------------------------------------------- 3: kitchen (folder 3)
@@ -310,16 +343,17 @@ def kitchen_strip(e):
 
 def kitchen_help(w, h):
     def draw(img, d):
-        for st, x in ((0, 430), (1, 540), (2, 640)):
-            pen = cv.Pen(80, 80, ss=3)
+        for st, x in ((0, 430), (1, 540), (2, 620)):
+            pen = cv.Pen(64, 64, ss=3)
             pen.rect(4, 4, 96, 96, fill=(180, 160, 120, 255), r=14)
             kitchen_symbol(pen, st, 50, 50, 18)
-            img.alpha_composite(pen.done(), (x, 100))
-            d.text((x + 40, 200), "goal" if st == 0 else "no", font=cv.font(18, "bold"),
+            img.alpha_composite(pen.done(), (x, 42))
+            d.text((x + 32, 122), "goal" if st == 0 else "no", font=cv.font(16, "bold"),
                    fill=(40, 120, 40, 255) if st == 0 else (150, 40, 30, 255), anchor="mm")
-    return help_panel(w, h, "the kitchen", ["Put the Metalic Piece in the top place first.",
-                                             "Each click moves a plate to its next sign.",
-                                             "Click every plate until all six show the green sun."], draw)
+    return help_panel_top(w, h, "the kitchen", ["Put the Metalic Piece in the top place.",
+                                                 "Each click moves a plate to its next sign.",
+                                                 "Click every plate until all six show",
+                                                 "the green sun."], draw, 380)
 
 
 # ---------------------------------------------------------------- 5: fusebox (folder 5)
