@@ -332,9 +332,11 @@ def kitchen_symbol(pen, state, cx, cy, r):
 
 
 def kitchen_strip(e):
+    # The tile fills the segment's click square, which lies inside the cell.
+    (dx, dy), _, (cx, cy) = KITCHEN[int(e.name.rsplit("/", 1)[1][0])]
     frames = []
     for state in range(3):
-        pen = cv.Pen(e.w, e.h, ss=3, box=(0, 0, 100, 100))
+        pen = cv.Pen(e.w, e.h, ss=3, box=(cx - dx, cy - dy, 120, 120))
         pen.rect(8, 8, 92, 92, fill=(180, 160, 120, 255), outline=(90, 70, 40, 255), width=3, r=14)
         kitchen_symbol(pen, state, 50, 50, 16)
         frames.append(pen.done())
