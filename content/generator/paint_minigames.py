@@ -396,17 +396,18 @@ def fuse_bulb(w, h):
 
 def fuse_help(w, h):
     def draw(img, d):
-        d.text((420, 110), "Press the buttons in this order:", font=cv.font(18, "bold"), fill=INK + (255,), anchor="lm")
-        seq = "  ".join(str(b + 1) for b in FUSE_ORDER)
-        d.text((420, 150), seq, font=cv.font(30, "heavy"), fill=(150, 40, 30, 255), anchor="lm")
+        # The button row as on the box, each with the step at which it goes down.
+        d.text((420, 44), "step", font=cv.font(13, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+        d.text((420, 118), "button", font=cv.font(13, "bold"), fill=INK + (255,), anchor="lm")
         for k in range(8):
-            x = 420 + 32 * k
-            d.rounded_rectangle((x, 190, x + 24, 236), radius=5, fill=(220, 220, 214, 255), outline=(70, 70, 70, 255), width=2)
-            d.text((x + 12, 250), str(k + 1), font=cv.font(14, "bold"), fill=INK + (255,), anchor="mm")
-            d.text((x + 12, 176), str(FUSE_ORDER.index(k) + 1), font=cv.font(14, "bold"), fill=(150, 40, 30, 255), anchor="mm")
-    return help_panel(w, h, "the fusebox", ["Buttons are counted from the left.",
-                                             "A wrong press lets every button up again.",
-                                             "Red numbers above: when to press each one."], draw)
+            x = 478 + 28 * k
+            d.text((x + 11, 44), str(FUSE_ORDER.index(k) + 1), font=cv.font(17, "heavy"), fill=(150, 40, 30, 255), anchor="mm")
+            d.rounded_rectangle((x, 58, x + 22, 100), radius=5, fill=(220, 220, 214, 255), outline=(70, 70, 70, 255), width=2)
+            d.text((x + 11, 118), str(k + 1), font=cv.font(15, "bold"), fill=INK + (255,), anchor="mm")
+    seq = ", ".join(str(b + 1) for b in FUSE_ORDER)
+    return help_panel_top(w, h, "the fusebox", ["Press the buttons, counted from the left,",
+                                                 "in this order: " + seq + ".",
+                                                 "A wrong press lets every button up again."], draw, 400)
 
 
 # ---------------------------------------------------------------- 6: beach (folder 6)
@@ -436,14 +437,24 @@ def beach_ring(e, r_in, r_out):
 
 
 def beach_help(w, h):
+    def stone(d, cx, cy, angles):
+        for i, r in reversed(list(enumerate((12, 24, 36, 48)))):
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=cv.shade((200, 180, 140), 0.85 + 0.05 * i) + (255,),
+                      outline=(120, 100, 70, 255), width=2)
+        for i, (r_in, r_out) in enumerate(((0, 12), (12, 24), (24, 36), (36, 48))):
+            a = math.radians(angles[i] - 90)
+            d.line((cx + (r_in + 1) * math.cos(a), cy + (r_in + 1) * math.sin(a),
+                    cx + (r_out - 1) * math.cos(a), cy + (r_out - 1) * math.sin(a)), fill=(200, 40, 40, 255), width=5)
+
     def draw(img, d):
-        for r in (40, 70, 100, 130):
-            d.ellipse((560 - r, 150 - r, 560 + r, 150 + r), outline=(150, 130, 100, 255), width=3)
-        d.rectangle((556, 20, 564, 150), fill=(200, 40, 40, 255))
-    return help_panel(w, h, "the beach stone", ["Put the Sea Horse in first.",
-                                                "Click a ring to turn it a little.",
-                                                "Turn the rings until the red line runs straight,",
-                                                "in one piece, from the centre to the rim."], draw)
+        stone(d, 470, 88, (75, 120, 45, 300))
+        d.polygon(cv.arrow_points(1, 540, 88, 12), fill=(150, 40, 30, 255))
+        stone(d, 610, 88, (120, 120, 120, 120))
+        d.text((680, 88), "open", font=cv.font(16, "bold"), fill=(40, 120, 40, 255), anchor="mm")
+    return help_panel_top(w, h, "the beach stone", ["Put the Sea Horse in first.",
+                                                     "Click a ring to turn it a little.",
+                                                     "Turn the rings until the red marks",
+                                                     "make one straight line."], draw, 400)
 
 
 # ---------------------------------------------------------------- 7: codex (folder 7)
