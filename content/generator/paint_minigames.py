@@ -938,7 +938,8 @@ def paint(e):
         return fuse_button(w, h) if rest.startswith("btn") else fuse_bulb(w, h)
     if folder == "6":
         if rest.startswith("simbol"):
-            return icons.draw_object(w, h, "sea horse", "seahorse")
+            # The same look as the Sea Horse in the inventory bar: it is that object, put in.
+            return icons.draw_object(w, h, "Sea Horse", "seahorse.png")
         bands = {"cerc1_647_356.png": (0, 45), "cerc2.png": (46, 91), "cerc3.png": (92, 137), "cerc4.png": (138, 183)}
         return beach_ring(e, *bands[rest])
     if folder == "7":
