@@ -80,6 +80,26 @@ def help_panel(w, h, title, lines, draw=None):
     return img
 
 
+def help_panel_top(w, h, title, lines, draw=None, text_w=None):
+    """A help picture whose whole message sits in its top 140 pixels: the interface
+    bar is drawn over the rest of it while it is shown."""
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    text_w = text_w or w - 40
+    d.text((20, 22), "How to solve: " + title, font=cv.fit_font("How to solve: " + title, w - 150, 22, "heavy"),
+           fill=(110, 40, 30, 255), anchor="lm")
+    d.text((w - 18, 22), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    f = cv.font(17, "regular")
+    y = 52
+    for line in lines:
+        for part in cv.wrap(line, f, text_w - 20):
+            d.text((20, y), part, font=f, fill=INK + (255,), anchor="lm")
+            y += 22
+    if draw:
+        draw(img, d)
+    return img
+
+
 def shape_mark(pen, kind, cx, cy, r, color):
     c = color + (255,)
     if kind == "circle":
@@ -182,15 +202,16 @@ def front_door_anim(k):
 def front_door_help(w, h):
     def draw(img, d):
         for i in range(6):
-            x, y = 420 + (i % 3) * 90, 80 + (i // 3) * 100
+            x, y = 410 + i * 48, 46
             click = i in (1, 3, 5)
-            d.rounded_rectangle((x, y, x + 70, y + 80), radius=10, fill=(240, 200, 90, 255) if click else (150, 130, 110, 255))
-            d.text((x + 35, y + 40), "ABCDEF"[i], font=cv.font(34, "heavy"), fill=INK + (255,), anchor="mm")
+            d.rounded_rectangle((x, y, x + 40, y + 52), radius=8, fill=(240, 200, 90, 255) if click else (150, 130, 110, 255),
+                                outline=(90, 60, 20, 255), width=2)
+            d.text((x + 20, y + 26), "ABCDEF"[i], font=cv.font(26, "heavy"), fill=INK + (255,), anchor="mm")
             if click:
-                d.text((x + 35, y + 92), "click", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="mm")
-    return help_panel(w, h, "the front door", ["Each click flips a leg and two others.",
-                                               "From the start, click legs B, D and F once each:",
-                                               "all six legs then stand up."], draw)
+                d.text((x + 20, y + 66), "click", font=cv.font(14, "bold"), fill=(150, 40, 30, 255), anchor="mm")
+    return help_panel_top(w, h, "the front door", ["Each click flips a leg and two others.",
+                                                   "From the start, click legs B, D and F",
+                                                   "once each: all six legs then stand up."], draw, 370)
 
 
 # ---------------------------------------------------------------- 1: office shelves (folder 1)
@@ -239,13 +260,20 @@ def office_clue(w, h):
 
 def office_help(w, h):
     def draw(img, d):
-        clue = office_clue(300, 440).resize((150, 220))
-        img.alpha_composite(clue, (w - 190, 40))
-    return help_panel(w, h, "the office shelves", [
+        for row, label in enumerate(("top", "bottom")):
+            y = 58 + row * 42
+            d.text((420, y), label, font=cv.font(15, "bold"), fill=INK + (255,), anchor="lm")
+            for k in range(7):
+                pen = cv.Pen(34, 36, ss=3)
+                pen.rect(3, 2, 97, 98, fill=(70, 50, 40, 255), r=12)
+                shape_mark(pen, BOOK_SHAPES[k], 50, 50, 34, BOOK_INK[row])
+                img.alpha_composite(pen.done(), (478 + k * 32, y - 18))
+        d.text((590, 128), "left to right", font=cv.font(14, "regular"), fill=INK + (255,), anchor="mm")
+    return help_panel_top(w, h, "the office shelves", [
         "Put in the Strange Writings first.",
-        "Click a book, then another: they swap places.",
-        "Top shelf: the gold signs in the writings' order;",
-        "bottom shelf: the silver signs in the same order."], draw)
+        "Click a book, then another: they swap.",
+        "Top shelf: the gold signs in the order",
+        "of the writings; bottom: the silver ones."], draw, 380)
 
 
 # ---------------------------------------------------------------- 2: gate (folder 0)
@@ -264,12 +292,17 @@ def gate_bg():
 
 def gate_help(w, h):
     def draw(img, d):
-        for r, c in ((110, (150, 120, 90)), (80, (170, 170, 180)), (45, (120, 110, 100))):
-            d.ellipse((540 - r, 150 - r, 540 + r, 150 + r), outline=c + (255,), width=26)
-            d.polygon([(540, 150 - r - 12), (530, 150 - r + 10), (550, 150 - r + 10)], fill=(230, 60, 40, 255))
-    return help_panel(w, h, "the gate", ["Put the Metal Ring in the middle first.",
-                                          "Click a ring to turn it.",
-                                          "Turn all three until their red marks point up at the gate's mark."], draw)
+        cx, cy = 560, 90
+        d.polygon([(cx, 46), (cx - 8, 34), (cx + 8, 34)], fill=(200, 150, 40, 255))
+        for r, c in ((42, (150, 120, 90)), (30, (170, 170, 180)), (17, (120, 110, 100))):
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), outline=c + (255,), width=11)
+            d.polygon([(cx, cy - r - 5), (cx - 5, cy - r + 6), (cx + 5, cy - r + 6)], fill=(230, 60, 40, 255))
+        d.text((cx + 60, 60), "all red marks", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+        d.text((cx + 60, 80), "straight up", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+    return help_panel_top(w, h, "the gate", ["Put the Metal Ring in the middle first.",
+                                              "Click a ring to turn it.",
+                                              "Turn all three until their red marks",
+                                              "point up at the gate's mark."], draw, 370)
 
 
 # ---------------------------------------------------------------- 3: kitchen (folder 3)
@@ -299,9 +332,11 @@ def kitchen_symbol(pen, state, cx, cy, r):
 
 
 def kitchen_strip(e):
+    # The tile fills the segment's click square, which lies inside the cell.
+    (dx, dy), _, (cx, cy) = KITCHEN[int(e.name.rsplit("/", 1)[1][0])]
     frames = []
     for state in range(3):
-        pen = cv.Pen(e.w, e.h, ss=3, box=(0, 0, 100, 100))
+        pen = cv.Pen(e.w, e.h, ss=3, box=(cx - dx, cy - dy, 120, 120))
         pen.rect(8, 8, 92, 92, fill=(180, 160, 120, 255), outline=(90, 70, 40, 255), width=3, r=14)
         kitchen_symbol(pen, state, 50, 50, 16)
         frames.append(pen.done())
@@ -310,16 +345,17 @@ def kitchen_strip(e):
 
 def kitchen_help(w, h):
     def draw(img, d):
-        for st, x in ((0, 430), (1, 540), (2, 640)):
-            pen = cv.Pen(80, 80, ss=3)
+        for st, x in ((0, 430), (1, 540), (2, 620)):
+            pen = cv.Pen(64, 64, ss=3)
             pen.rect(4, 4, 96, 96, fill=(180, 160, 120, 255), r=14)
             kitchen_symbol(pen, st, 50, 50, 18)
-            img.alpha_composite(pen.done(), (x, 100))
-            d.text((x + 40, 200), "goal" if st == 0 else "no", font=cv.font(18, "bold"),
+            img.alpha_composite(pen.done(), (x, 42))
+            d.text((x + 32, 122), "goal" if st == 0 else "no", font=cv.font(16, "bold"),
                    fill=(40, 120, 40, 255) if st == 0 else (150, 40, 30, 255), anchor="mm")
-    return help_panel(w, h, "the kitchen", ["Put the Metalic Piece in the top place first.",
-                                             "Each click moves a plate to its next sign.",
-                                             "Click every plate until all six show the green sun."], draw)
+    return help_panel_top(w, h, "the kitchen", ["Put the Metalic Piece in the top place.",
+                                                 "Each click moves a plate to its next sign.",
+                                                 "Click every plate until all six show",
+                                                 "the green sun."], draw, 380)
 
 
 # ---------------------------------------------------------------- 5: fusebox (folder 5)
@@ -360,17 +396,18 @@ def fuse_bulb(w, h):
 
 def fuse_help(w, h):
     def draw(img, d):
-        d.text((420, 110), "Press the buttons in this order:", font=cv.font(18, "bold"), fill=INK + (255,), anchor="lm")
-        seq = "  ".join(str(b + 1) for b in FUSE_ORDER)
-        d.text((420, 150), seq, font=cv.font(30, "heavy"), fill=(150, 40, 30, 255), anchor="lm")
+        # The button row as on the box, each with the step at which it goes down.
+        d.text((420, 44), "step", font=cv.font(13, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+        d.text((420, 118), "button", font=cv.font(13, "bold"), fill=INK + (255,), anchor="lm")
         for k in range(8):
-            x = 420 + 32 * k
-            d.rounded_rectangle((x, 190, x + 24, 236), radius=5, fill=(220, 220, 214, 255), outline=(70, 70, 70, 255), width=2)
-            d.text((x + 12, 250), str(k + 1), font=cv.font(14, "bold"), fill=INK + (255,), anchor="mm")
-            d.text((x + 12, 176), str(FUSE_ORDER.index(k) + 1), font=cv.font(14, "bold"), fill=(150, 40, 30, 255), anchor="mm")
-    return help_panel(w, h, "the fusebox", ["Buttons are counted from the left.",
-                                             "A wrong press lets every button up again.",
-                                             "Red numbers above: when to press each one."], draw)
+            x = 478 + 28 * k
+            d.text((x + 11, 44), str(FUSE_ORDER.index(k) + 1), font=cv.font(17, "heavy"), fill=(150, 40, 30, 255), anchor="mm")
+            d.rounded_rectangle((x, 58, x + 22, 100), radius=5, fill=(220, 220, 214, 255), outline=(70, 70, 70, 255), width=2)
+            d.text((x + 11, 118), str(k + 1), font=cv.font(15, "bold"), fill=INK + (255,), anchor="mm")
+    seq = ", ".join(str(b + 1) for b in FUSE_ORDER)
+    return help_panel_top(w, h, "the fusebox", ["Press the buttons, counted from the left,",
+                                                 "in this order: " + seq + ".",
+                                                 "A wrong press lets every button up again."], draw, 400)
 
 
 # ---------------------------------------------------------------- 6: beach (folder 6)
@@ -400,14 +437,24 @@ def beach_ring(e, r_in, r_out):
 
 
 def beach_help(w, h):
+    def stone(d, cx, cy, angles):
+        for i, r in reversed(list(enumerate((12, 24, 36, 48)))):
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=cv.shade((200, 180, 140), 0.85 + 0.05 * i) + (255,),
+                      outline=(120, 100, 70, 255), width=2)
+        for i, (r_in, r_out) in enumerate(((0, 12), (12, 24), (24, 36), (36, 48))):
+            a = math.radians(angles[i] - 90)
+            d.line((cx + (r_in + 1) * math.cos(a), cy + (r_in + 1) * math.sin(a),
+                    cx + (r_out - 1) * math.cos(a), cy + (r_out - 1) * math.sin(a)), fill=(200, 40, 40, 255), width=5)
+
     def draw(img, d):
-        for r in (40, 70, 100, 130):
-            d.ellipse((560 - r, 150 - r, 560 + r, 150 + r), outline=(150, 130, 100, 255), width=3)
-        d.rectangle((556, 20, 564, 150), fill=(200, 40, 40, 255))
-    return help_panel(w, h, "the beach stone", ["Put the Sea Horse in first.",
-                                                "Click a ring to turn it a little.",
-                                                "Turn the rings until the red line runs straight,",
-                                                "in one piece, from the centre to the rim."], draw)
+        stone(d, 470, 88, (75, 120, 45, 300))
+        d.polygon(cv.arrow_points(1, 540, 88, 12), fill=(150, 40, 30, 255))
+        stone(d, 610, 88, (120, 120, 120, 120))
+        d.text((680, 88), "open", font=cv.font(16, "bold"), fill=(40, 120, 40, 255), anchor="mm")
+    return help_panel_top(w, h, "the beach stone", ["Put the Sea Horse in first.",
+                                                     "Click a ring to turn it a little.",
+                                                     "Turn the rings until the red marks",
+                                                     "make one straight line."], draw, 400)
 
 
 # ---------------------------------------------------------------- 7: codex (folder 7)
@@ -1079,7 +1126,8 @@ def paint(e):
         return fuse_button(w, h) if rest.startswith("btn") else fuse_bulb(w, h)
     if folder == "6":
         if rest.startswith("simbol"):
-            return icons.draw_object(w, h, "sea horse", "seahorse")
+            # The same look as the Sea Horse in the inventory bar: it is that object, put in.
+            return icons.draw_object(w, h, "Sea Horse", "seahorse.png")
         bands = {"cerc1_647_356.png": (0, 45), "cerc2.png": (46, 91), "cerc3.png": (92, 137), "cerc4.png": (138, 183)}
         return beach_ring(e, *bands[rest])
     if folder == "7":

@@ -1,7 +1,9 @@
 #include "minigames/minigame_table.h"
 
 #include "minigames/minigame_codex.h"
+#include "minigames/minigame_beach.h"
 #include "minigames/minigame_front_door.h"
+#include "minigames/minigame_fusebox.h"
 #include "minigames/minigame_gate.h"
 #include "minigames/minigame_kitchen.h"
 #include "minigames/minigame_lab.h"
@@ -27,6 +29,8 @@ const std::vector<MinigameRow>& minigameTable() {
         {12, -1, false, make<TMiniGameSeif>},
         // The laboratory takes its four objects out of the bar itself.
         {13, -1, false, make<TMiniGameLab>},
+        {5, -1, false, make<TMiniGameFusebox>},
+        {6, 84, false, make<TMiniGameBeach>},        // Sea Horse
     };
     return table;
 }
