@@ -4,6 +4,8 @@
 #include "minigames/minigame_gate.h"
 #include "minigames/minigame_kitchen.h"
 #include "minigames/minigame_office_shelfs.h"
+#include "minigames/minigame_puzzle.h"
+#include "minigames/minigame_towers.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ const std::vector<MinigameRow>& minigameTable() {
         {1, 9, true, make<TMiniGameOfficeShelfs>},   // Strange Writings
         {2, 8, false, make<TMiniGameGate>},          // Metal Ring
         {3, 46, false, make<TMiniGameKitchen>},      // Metalic Piece
+        {8, -1, false, make<TMiniGameTowers>},
+        {9, -1, false, make<TMiniGamePuzzle>},
     };
     return table;
 }
