@@ -264,6 +264,28 @@ TEST_F(StripPuzzle, StripsShowMirroredOutOfTheirColumnAndOnTheCursor) {
     EXPECT_TRUE(doorLeftAfterStrips);
 }
 
+TEST_F(StripPuzzle, OnTheNarrowScreenTheBoardMovesLeftBy128) {
+    enter(9, 70);
+    screenOffsetX = 128;
+    game.click(cellX(1) - 128, cellY(3));
+    EXPECT_EQ(board().pieceInHand, 0);
+    // Over x 600 the strip is left of the board's middle (639 - 128) on the narrow screen.
+    game.backend->setMouse(600, 300);
+    game.frames(1);
+    bool mirroredOnCursor = false, strip12Shifted = false;
+    for (const auto& call : game.backend->lastFrame()) {
+        if (call.name.ends_with("/9/1.png")) mirroredOnCursor = call.x == 600 && call.state.scaleX == -1;
+        if (call.name.ends_with("/9/13.png")) strip12Shifted = call.x == cellX(0) - 128 && call.y == cellY(0);
+    }
+    EXPECT_TRUE(mirroredOnCursor);
+    EXPECT_TRUE(strip12Shifted);
+    game.click(cellX(1) - 128, cellY(3));
+    EXPECT_EQ(board().pieceInHand, -1);
+    game.click(tasselX - 128, tasselY);
+    EXPECT_EQ(board().isAnimationPlayed, 1);
+    screenOffsetX = 0;
+}
+
 TEST_F(StripPuzzle, LeavingKeepsTheBoardAndResetRestoresItDoorsIncluded) {
     enter(9, 70);
     pressCell(0, 0);

@@ -178,6 +178,22 @@ TEST_F(Towers, ThePictureFollowsThePegsAndTheHand) {
     EXPECT_EQ(at("ring3.png"), (std::vector<std::pair<float, float>>{{434 + 175, 533}}));
 }
 
+TEST_F(Towers, OnTheNarrowScreenPegsAndRingsMoveLeftBy128) {
+    enter(8, 70);
+    screenOffsetX = 128;
+    game.click(pegX[0] - 128, pegY);
+    EXPECT_EQ(towers().pieceInHand, 3);
+    game.click(pegX[2], pegY);  // where peg 3 is on the wide screen: past it on the narrow one
+    EXPECT_EQ(towers().pieceInHand, 3);
+    game.click(pegX[2] - 128, pegY);
+    EXPECT_EQ(pegs()[2], (std::array<int, 4>{3, -1, -1, -1}));
+    bool drawnShifted = false;
+    for (const auto& call : game.backend->lastFrame())
+        if (call.name.ends_with("/8/ring3.png")) drawnShifted = call.x == 434 + 350 - 128 && call.y == 533;
+    EXPECT_TRUE(drawnShifted);
+    screenOffsetX = 0;
+}
+
 TEST_F(Towers, LeavingKeepsTheRingsAndResetRestacksThem) {
     enter(8, 70);
     move(0, 2);
