@@ -688,60 +688,106 @@ def codex_piece(e):
 # ---------------------------------------------------------------- 8: towers (folder 8)
 
 RING_COLORS = [(200, 60, 50), (230, 150, 40), (80, 160, 80), (70, 110, 210)]
+RING_WIDTHS = [76, 62, 48, 34]  # ring 0 the largest; each picture is 76 wide, the ring centred in it
+TOWER_PEGS = (472, 647, 822)    # middle of each peg: ring pictures are drawn at 434 + 175 p
 
 
 def towers_bg():
     img = table_background("The towers", "mg8")
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle((400, 556, 890, 580), radius=8, fill=(110, 76, 46, 255))
-    for p, cx in enumerate((472, 647, 822)):
-        d.rounded_rectangle((cx - 5, 400, cx + 5, 560), radius=4, fill=(150, 110, 70, 255))
-        d.text((cx, 380), str(p + 1), font=cv.font(24, "heavy"), fill=(240, 220, 170, 255), anchor="mm")
+    # The altar slab with three pegs; rings at heights 0..3 sit from y 460 down to 559.
+    d.rounded_rectangle((392, 556, 898, 584), radius=8, fill=(118, 82, 50, 255), outline=(70, 46, 28, 255), width=2)
+    for p, cx in enumerate(TOWER_PEGS):
+        d.rounded_rectangle((cx - 5, 404, cx + 5, 560), radius=4, fill=(160, 118, 74, 255),
+                            outline=(96, 66, 40, 255), width=1)
+        d.ellipse((cx - 9, 398, cx + 9, 410), fill=(176, 132, 84, 255))
+        cv.text(img, (cx, 378), str(p + 1), cv.font(26, "heavy"), (250, 228, 180, 255))
+    cv.text(img, (645, 325), "Move the stack to peg 3", cv.font(22, "bold"), (236, 214, 168, 255))
     return img
 
 
+def tower_ring_shape(pen, i, cx, top, bottom, scale=1.0):
+    """A ring seen from the side: a rounded band, lighter on top, darker below."""
+    half = RING_WIDTHS[i] * scale / 2
+    c = RING_COLORS[i]
+    pen.rect(cx - half, top, cx + half, bottom, fill=cv.shade(c, 0.55) + (255,), r=4)
+    pen.rect(cx - half + 1, top + 1, cx + half - 1, bottom - 3, fill=c + (255,), r=4)
+    pen.rect(cx - half + 4, top + 3, cx + half - 4, top + 6, fill=cv.shade(c, 1.35) + (255,), r=2)
+
+
 def tower_ring(i, w, h):
-    rw = [76, 64, 52, 40][i]
-    pen = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))
-    x0 = (w - rw) / 2
-    pen.rect(x0 * 100 / w, 8, (x0 + rw) * 100 / w, 92, fill=RING_COLORS[i] + (255,),
-             outline=cv.shade(RING_COLORS[i], 0.5) + (255,), width=1, r=3)
+    pen = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))  # coordinates in pixels
+    tower_ring_shape(pen, i, w / 2, 2, h - 2)
     return pen.done()
 
 
 def towers_help(w, h):
-    def draw(img, d):
-        for p in range(3):
-            cx = 440 + p * 90
-            d.line((cx, 120, cx, 230), fill=(120, 90, 60, 255), width=5)
-            d.text((cx, 248), str(p + 1), font=cv.font(16, "bold"), fill=INK + (255,), anchor="mm")
-        for i in range(4):
-            rw = [76, 64, 52, 40][i]
-            y = 214 - i * 22
-            d.rounded_rectangle((620 - rw / 2, y, 620 + rw / 2, y + 18), radius=4, fill=RING_COLORS[i] + (255,))
-    return help_panel(w, h, "the towers", ["Move the whole stack from peg 1 to peg 3.",
-                                            "Click a peg to lift its top ring, click another to put it down.",
-                                            "A ring never goes on a smaller one. 15 moves are enough."], draw)
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    title = "How to solve: the towers"
+    d.text((24, 28), title, font=cv.font(26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    f = cv.font(18, "regular")
+    lines = ["Move the whole stack from peg 1 to peg 3.",
+             "Click a peg to lift its top ring,",
+             "then click a peg to put the ring down.",
+             "A ring never goes on a smaller one."]
+    for k, line in enumerate(lines):
+        d.text((24, 62 + 22 * k), line, font=f, fill=INK + (255,), anchor="lm")
+    # Peg 1 with the stack faded, peg 3 with the stack in place, an arrow between them.
+    pen = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))
+    base = 128
+    pegs = (470, 570, 670)
+    pen.rect(430, base, 710, base + 5, fill=(120, 86, 54, 255), r=2)
+    for cx in pegs:
+        pen.rect(cx - 2, 62, cx + 2, base, fill=(150, 110, 70, 255), r=1)
+    for i in range(4):
+        y = base - 16 - 15 * i
+        gp = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))
+        tower_ring_shape(gp, i, pegs[0], y, y + 14, 0.8)
+        ghost = gp.done()
+        ghost.putalpha(ghost.getchannel("A").point(lambda v: v * 35 // 100))
+        img.alpha_composite(ghost)
+        tower_ring_shape(pen, i, pegs[2], y, y + 14, 0.8)
+    pen.arc(470, 14, 670, 80, 200, 340, (110, 40, 30, 255), 3)
+    pen.poly([(652, 28), (670, 24), (662, 41)], fill=(110, 40, 30, 255))
+    img.alpha_composite(pen.done())
+    for k, cx in enumerate(pegs):
+        d.text((cx, 51), str(k + 1), font=cv.font(16, "bold"), fill=INK + (255,), anchor="mm")
+    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    return img
 
 
 # ---------------------------------------------------------------- 9: strip puzzle (folder 9)
+
+# The board as the game places it: strip columns at x 420..478 and 797..855, rows 50 px
+# from y 153; the doors slide from 500 / 633 until the left one reaches 442.
+DOOR_MARGIN = 36  # the outer part of each door picture is clear, so open doors leave the strips seen
 
 
 def puzzle_bg():
     img = table_background("The hidden ring", "mg9")
     d = ImageDraw.Draw(img)
-    d.rectangle((400, 140, 876, 566), fill=(40, 30, 24, 255))
-    d.rectangle((500, 152, 766, 554), fill=(20, 16, 14, 255))
-    d.rectangle((572, 300, 693, 405), fill=(60, 40, 28, 255))
+    d.rectangle((404, 128, 976, 584), fill=(52, 38, 28, 255))
+    # Stone jambs between the strip columns and the doors; the niche behind the doors.
+    for x0, x1 in ((480, 536), (730, 795)):
+        d.rectangle((x0, 150, x1, 556), fill=(92, 84, 76, 255))
+        for y in range(150, 556, 34):
+            d.line((x0, y, x1, y), fill=(70, 64, 58, 255), width=2)
+    d.rectangle((536, 152, 730, 554), fill=(18, 14, 12, 255))
+    d.rounded_rectangle((572, 300, 693, 405), radius=10, fill=(64, 44, 30, 255), outline=(110, 80, 50, 255), width=2)
     for c in (0, 1):
         x = 420 + 377 * c
-        for r in range(8):
-            d.rectangle((x, 153 + 50 * r, x + 58, 203 + 50 * r), outline=(90, 70, 50, 255), width=1)
-    d.line((942, 140, 942, 210), fill=(200, 170, 90, 255), width=3)
+        d.rectangle((x - 2, 151, x + 59, 555), outline=(150, 118, 70, 255), width=2)
+    # The tassel's cord comes down from the top of the frame.
+    d.line((942, 130, 942, 262), fill=(200, 170, 90, 255), width=3)
+    cv.text(img, (449, 570), "1 - 8", cv.font(18, "bold"), (236, 214, 168, 255))
+    cv.text(img, (826, 570), "9 - 16", cv.font(18, "bold"), (236, 214, 168, 255))
     return img
 
 
 def puzzle_column(col):
+    """The whole picture of one column, cut into its eight strips: night sky on the
+    left, sunset on the right, a river winding down each."""
     w, h = 58, 400
     top, bottom = STRIP_COLORS[col]
     img = cv.vgradient(w, h, top, bottom)
@@ -756,8 +802,23 @@ def puzzle_strip(i, w, h):
     img = puzzle_column(col).crop((0, row * 50, 58, row * 50 + 50)).resize((w, h))
     d = ImageDraw.Draw(img)
     d.rectangle((0, 0, w - 1, h - 1), outline=(30, 20, 14, 255), width=1)
-    d.text((6, 4), str(i + 1), font=cv.font(16, "heavy"), fill=(255, 255, 255, 255), anchor="la",
+    # The number stands off the middle, so a mirrored strip shows it on the other side.
+    d.text((7, h // 2), str(i + 1), font=cv.font(18, "heavy"), fill=(255, 255, 255, 255), anchor="lm",
            stroke_width=2, stroke_fill=(0, 0, 0, 255))
+    return img
+
+
+def puzzle_door(w, h, left):
+    body = cv.panel(w - DOOR_MARGIN, h, fill=(110, 70, 40), border=(70, 44, 26), radius=6, width=4, inner=False)
+    body = cv.tint_noise(body, cv.seed_of("door" + str(left)), 0.15, 8)
+    d = ImageDraw.Draw(body)
+    bw = body.width
+    for y in range(30, h, 60):
+        d.line((10, y, bw - 10, y), fill=(80, 50, 30, 255), width=2)
+    hx = bw - 18 if left else 18
+    d.ellipse((hx - 8, h / 2 - 8, hx + 8, h / 2 + 8), fill=cv.BRASS + (255,))
+    img = cv.new(w, h)
+    img.alpha_composite(body, (DOOR_MARGIN if left else 0, 0))
     return img
 
 
@@ -768,25 +829,23 @@ def puzzle_piece(e):
     if m:
         return puzzle_strip(int(m.group(1)) - 1, w, h)
     if base.startswith("door_"):
-        img = cv.panel(w, h, fill=(110, 70, 40), border=(70, 44, 26), radius=6, width=4, inner=False)
-        img = cv.tint_noise(img, cv.seed_of(base), 0.15, 8)
-        d = ImageDraw.Draw(img)
-        for y in range(30, h, 60):
-            d.line((10, y, w - 10, y), fill=(80, 50, 30, 255), width=2)
-        hx = w - 20 if "left" in base else 20
-        d.ellipse((hx - 8, h / 2 - 8, hx + 8, h / 2 + 8), fill=cv.BRASS + (255,))
-        return img
+        return puzzle_door(w, h, "left" in base)
     if base.startswith("rama"):
+        # Drawn at (289, 0): a carved frame around the board and the tassel, clear inside.
         img = cv.new(w, h)
         d = ImageDraw.Draw(img)
-        d.rectangle((0, 0, w - 1, h - 1), outline=cv.BRASS_DARK + (255,), width=22)
-        d.rectangle((12, 12, w - 13, h - 13), outline=cv.BRASS + (255,), width=6)
+        box = (392 - 289, 112, 988 - 289, 598)
+        d.rounded_rectangle(box, radius=14, outline=cv.BRASS_DARK + (255,), width=16)
+        d.rounded_rectangle((box[0] + 5, box[1] + 5, box[2] - 5, box[3] - 5), radius=10,
+                            outline=cv.BRASS + (255,), width=4)
         return img
     if base.startswith("tossel"):
         pen = cv.Pen(w, h, ss=3)
-        pen.line([(50, 0), (50, 60)], (200, 170, 90, 255), 6)
-        pen.ellipse(28, 55, 72, 70, fill=(200, 40, 50, 255))
-        pen.poly([(30, 66), (70, 66), (84, 100), (16, 100)], fill=(170, 30, 40, 255))
+        pen.line([(50, 0), (50, 62)], (200, 170, 90, 255), 6)
+        pen.ellipse(26, 56, 74, 72, fill=(200, 40, 50, 255))
+        pen.poly([(30, 68), (70, 68), (86, 100), (14, 100)], fill=(170, 30, 40, 255))
+        for x in (30, 42, 54, 66):
+            pen.line([(x, 74), (x + (x - 50) * 0.3, 98)], (120, 20, 30, 255), 2)
         return pen.done()
     if base.startswith("inel"):
         return icons.draw_object(w, h, "ring handle", "ringHandle")
@@ -794,15 +853,26 @@ def puzzle_piece(e):
 
 
 def puzzle_help(w, h):
-    def draw(img, d):
-        for c in (0, 1):
-            for r in range(8):
-                s = puzzle_strip(c * 8 + r, 29, 25)
-                img.alpha_composite(s, (560 + c * 60, 40 + r * 26))
-    return help_panel(w, h, "the hidden ring", ["Click a strip, then another: they swap.",
-                                                 "Left column: 1 to 8 from the top; right column: 9 to 16.",
-                                                 "A strip in the wrong column shows mirrored.",
-                                                 "Then pull the tassel and take the ring."], draw)
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    d.text((24, 28), "How to solve: the hidden ring", font=cv.font(26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    f = cv.font(18, "regular")
+    lines = ["Click a strip, then another: the two swap.",
+             "Left column 1 to 8 from the top, right 9 to 16.",
+             "A strip in the wrong column shows mirrored.",
+             "Then pull the tassel and take the ring."]
+    for k, line in enumerate(lines):
+        d.text((24, 62 + 22 * k), line, font=f, fill=INK + (255,), anchor="lm")
+    # The finished picture: both columns in order, numbered at both ends.
+    for c in (0, 1):
+        x = 540 + c * 92
+        img.alpha_composite(puzzle_column(c).resize((40, 96)), (x, 34))
+        for r in range(1, 8):
+            d.line((x, 34 + r * 12, x + 39, 34 + r * 12), fill=(30, 20, 14, 255), width=1)
+        d.text((x - 6, 40), str(c * 8 + 1), font=cv.font(14, "bold"), fill=INK + (255,), anchor="rm")
+        d.text((x - 6, 124), str(c * 8 + 8), font=cv.font(14, "bold"), fill=INK + (255,), anchor="rm")
+    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    return img
 
 
 # ---------------------------------------------------------------- 10: seasons (folder 10)

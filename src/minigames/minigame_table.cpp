@@ -9,6 +9,8 @@
 #include "minigames/minigame_lab.h"
 #include "minigames/minigame_office_shelfs.h"
 #include "minigames/minigame_seif.h"
+#include "minigames/minigame_puzzle.h"
+#include "minigames/minigame_towers.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ const std::vector<MinigameRow>& minigameTable() {
         {13, -1, false, make<TMiniGameLab>},
         {5, -1, false, make<TMiniGameFusebox>},
         {6, 84, false, make<TMiniGameBeach>},        // Sea Horse
+        {8, -1, false, make<TMiniGameTowers>},
+        {9, -1, false, make<TMiniGamePuzzle>},
     };
     return table;
 }
