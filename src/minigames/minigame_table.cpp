@@ -4,6 +4,7 @@
 #include "minigames/minigame_gate.h"
 #include "minigames/minigame_kitchen.h"
 #include "minigames/minigame_office_shelfs.h"
+#include "minigames/minigame_seasons.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const std::vector<MinigameRow>& minigameTable() {
         {1, 9, true, make<TMiniGameOfficeShelfs>},   // Strange Writings
         {2, 8, false, make<TMiniGameGate>},          // Metal Ring
         {3, 46, false, make<TMiniGameKitchen>},      // Metalic Piece
+        {10, 79, false, make<TMiniGameSeasons>},     // Cross
     };
     return table;
 }
