@@ -3,6 +3,7 @@
 #include "minigames/minigame_front_door.h"
 #include "minigames/minigame_gate.h"
 #include "minigames/minigame_kitchen.h"
+#include "minigames/minigame_match.h"
 #include "minigames/minigame_office_shelfs.h"
 #include "minigames/minigame_seasons.h"
 
@@ -22,6 +23,7 @@ const std::vector<MinigameRow>& minigameTable() {
         {2, 8, false, make<TMiniGameGate>},          // Metal Ring
         {3, 46, false, make<TMiniGameKitchen>},      // Metalic Piece
         {10, 79, false, make<TMiniGameSeasons>},     // Cross
+        {11, 83, false, make<TMiniGameMatch2>},      // Runes
     };
     return table;
 }
