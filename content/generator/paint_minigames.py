@@ -762,9 +762,9 @@ def match_back(w, h):
 
 
 def match_help(w, h):
+    # Three lines: the interface bar covers a help picture below its top 140 pixels.
     return help_panel(w, h, "the runes", ["Put the Runes in first: they fill the four gaps.",
-                                           "Turn over two tiles. Two equal tiles vanish;",
-                                           "two different ones turn back after a moment.",
+                                           "Turn two tiles: equal ones vanish, different ones turn back.",
                                            "Clear the whole board."])
 
 
