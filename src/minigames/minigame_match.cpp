@@ -30,11 +30,12 @@ bool TMiniGameMatch2::isMissingBeforeTheRunes(int slotNumber) {
 
 void TMiniGameMatch2::deal() {
     rune.fill(-1);
+    std::uniform_real_distribution<double> draw(0.0, numberOfSlots);
     for (int face = 0; face < numberOfFaces; ++face) {
         for (int copy = 0; copy < copiesOfFace[static_cast<size_t>(face)]; ++copy) {
             int place = -1;
             while (place == -1 || rune[static_cast<size_t>(place)] != -1)
-                place = std::min(static_cast<int>(platform::rnd(0.0, numberOfSlots)), numberOfSlots - 1);
+                place = std::min(static_cast<int>(draw(dealRandom)), numberOfSlots - 1);
             rune[static_cast<size_t>(place)] = face;
         }
     }
@@ -55,6 +56,7 @@ void TMiniGameMatch2::reset() {
 void TMiniGameMatch2::init() {
     slotWidth = 60;
     slotHeight = 94;
+    dealRandom.seed(static_cast<uint64_t>(platform::millisecs()));
     reset();
     isRune = mayBePlayed() == 1 ? 1 : 0;
     isFinished = 0;

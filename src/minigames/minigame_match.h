@@ -4,6 +4,7 @@
 // an unequal one turns back, and an empty board solves it.
 
 #include <array>
+#include <random>
 
 #include "minigames/minigame.h"
 #include "minigames/minigame_slot.h"
@@ -28,6 +29,9 @@ public:
     int slotHeight = 94;
     int timePause = 0;         // 1 while a turned pair is shown
     float timeLastCheck = 0;   // when the second tile was turned
+    // The deal's own random numbers, seeded from the clock when a game starts, so
+    // that dealing never shifts the numbers the rest of the game draws.
+    std::mt19937_64 dealRandom;
 
     void reset() override;
     void init() override;

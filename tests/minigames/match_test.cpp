@@ -217,7 +217,7 @@ TEST_F(Match, LeavingKeepsTheBoardAndHelpClosesOnTheNextPress) {
 }
 
 // Every deal holds fourteen pairs and is cleared by turning its pairs: played
-// on the puzzle object for many seeds of the random generator.
+// on the puzzle object for many seeds of the deal's random numbers.
 TEST_F(Match, EveryDealIsFourteenPairsThatClear) {
     gameLogic->logicMinigame[11].sceneMayBePlayed = 1;
     TMiniGameMatch2& m = match();
@@ -230,9 +230,16 @@ TEST_F(Match, EveryDealIsFourteenPairsThatClear) {
         game.backend->setMouseButton(1, false);
         platform::flushMouse();
     };
+    // Dealing leaves the game's own random numbers (and so every recorded game) alone.
+    platform::seedRnd(7);
+    const double undisturbed = platform::rnd(0, 1);
+    platform::seedRnd(7);
+    m.reset();
+    EXPECT_EQ(platform::rnd(0, 1), undisturbed);
+
     std::set<std::array<int, 28>> deals;
     for (uint64_t seed = 1; seed <= 500; ++seed) {
-        platform::seedRnd(seed);
+        m.dealRandom.seed(seed);
         m.reset();
         m.isFinished = 0;
         deals.insert(m.rune);
