@@ -23,8 +23,8 @@ KITCHEN = [((550, 12), (182, 210), (580, 54)), ((718, 115), (184, 200), (750, 15
 CODEX_PLACES = [(2, 3, 1), (11, 17, 3), (11, 9, 2), (6, 5, 3), (1, 17, 2)]
 CODEX_WORDS = ["THE LAST", "CRYSTAL", "SLEEPS", "BELOW THE", "CHAPEL"]
 SEASONS = [("Spring", (90, 170, 80)), ("Summer", (230, 190, 50)), ("Autumn", (214, 110, 40)), ("Winter", (90, 140, 220))]
-SEASON_ICONS = [["leaf", "rose", "seeds"], ["star", "cherry", "shell"], ["leaf", "mushroom", "apple"],
-                ["snow", "moon", "candle"]]
+SEASON_ICONS = [["tulip", "seedling", "butterfly"], ["sun", "cherry", "shell"], ["leaf", "mushroom", "pumpkin"],
+                ["snow", "candle", "mitt"]]
 COIN_POCKETS = [(729, 86, 65, 66), (808, 85, 63, 63), (882, 86, 59, 58), (950, 89, 50, 51), (731, 187, 65, 65),
                 (808, 186, 63, 62), (882, 188, 59, 58), (950, 190, 50, 51), (731, 285, 66, 66), (809, 286, 63, 61),
                 (882, 286, 59, 58), (950, 288, 50, 51), (733, 388, 68, 70), (810, 392, 63, 63), (884, 394, 58, 57),
@@ -882,13 +882,30 @@ SEASON_SLOTS = ([(332, y) for y in (171, 236, 301, 365, 431, 496)] + [(898, y) f
                    (674, 460), (481, 266), (481, 331), (481, 396)])
 
 
+# Each season's mark, on its side of the square and in the corner of its runes,
+# so that a rune's side can be told by shape as well as by colour.
+SEASON_MARKS = ["triangle", "circle", "diamond", "star"]
+SEASON_SIDES = ["top", "right", "bottom", "left"]
+
+
+def season_mark(img, season, cx, cy, r, color=(255, 255, 255)):
+    size = int(r * 2 + 6)
+    pen = cv.Pen(size, size, ss=4)
+    k = 100.0 / size
+    shape_mark(pen, SEASON_MARKS[season], 50, 50, r * k, (40, 28, 18))
+    shape_mark(pen, SEASON_MARKS[season], 50, 50, (r - 1.5) * k, color)
+    img.alpha_composite(pen.done(), (int(cx - size / 2), int(cy - size / 2)))
+
+
 def seasons_bg():
     img = table_background("The seasons", "mg10")
     d = ImageDraw.Draw(img)
-    for (name, col), (x0, y0, x1, y1, lx, ly) in zip(SEASONS, [(530, 186, 750, 268, 640, 172), (736, 256, 812, 470, 846, 363),
-                                                                (530, 452, 750, 532, 640, 548), (470, 256, 548, 470, 432, 363)]):
+    frames = [(530, 186, 750, 268, 640, 168), (736, 256, 812, 470, 858, 363), (530, 452, 750, 532, 640, 552),
+              (470, 256, 548, 470, 422, 363)]
+    for s, ((name, col), (x0, y0, x1, y1, lx, ly)) in enumerate(zip(SEASONS, frames)):
         d.rounded_rectangle((x0, y0, x1, y1), radius=12, fill=cv.shade(col, 0.55) + (255,), outline=col + (255,), width=4)
-        d.text((lx, ly), name, font=cv.font(20, "heavy"), fill=col + (255,), anchor="mm")
+        d.text((lx, ly), name, font=cv.font(19, "heavy"), fill=col + (255,), anchor="mm")
+        season_mark(img, s, lx, ly + 22, 9, col)
     for x, y in SEASON_SLOTS:
         d.rounded_rectangle((x, y, x + 58, y + 60), radius=8, outline=(150, 120, 80, 255), width=2)
     d.rounded_rectangle((544, 259, 740, 459), radius=16, outline=(120, 100, 70, 255), width=3)
@@ -901,6 +918,13 @@ def snowflake(pen, c):
         pen.line([(50 - 40 * math.cos(r), 50 - 40 * math.sin(r)), (50 + 40 * math.cos(r), 50 + 40 * math.sin(r))], c, 6)
 
 
+def sun(pen, c):
+    for a in range(0, 360, 30):
+        r = math.radians(a)
+        pen.line([(50 + 28 * math.cos(r), 50 + 28 * math.sin(r)), (50 + 44 * math.cos(r), 50 + 44 * math.sin(r))], c, 6)
+    pen.ellipse(26, 26, 74, 74, fill=c, outline=(150, 90, 20, 255), width=3)
+
+
 def rune_tile(i, w, h):
     season = i // 3
     name, col = SEASONS[season]
@@ -908,28 +932,37 @@ def rune_tile(i, w, h):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((1, 1, w - 2, h - 2), radius=8, fill=col + (255,), outline=cv.shade(col, 0.45) + (255,), width=3)
     word = SEASON_ICONS[season][i % 3]
-    if word == "snow":
-        pen = cv.Pen(w, h, ss=3, box=(6, 6, w - 12, h - 12))
-        snowflake(pen, (255, 255, 255, 255))
+    pad = max(5, w // 9)
+    if word in ("snow", "sun"):
+        pen = cv.Pen(w, h, ss=3, box=(pad, pad, w - 2 * pad, h - 2 * pad))
+        if word == "snow":
+            snowflake(pen, (255, 255, 255, 255))
+        else:
+            sun(pen, (255, 236, 120, 255))
         img.alpha_composite(pen.done())
     else:
-        img.alpha_composite(icons.draw_object(w - 12, h - 12, word, word), (6, 6))
+        img.alpha_composite(icons.draw_object(w - 2 * pad, h - 2 * pad, word, word), (pad, pad))
+    season_mark(img, season, 10 * w / 58, 10 * h / 60, max(3.5, 6 * w / 58))
     return img
 
 
 def seasons_help(w, h):
-    def draw(img, d):
-        for s in range(4):
-            name, col = SEASONS[s]
-            y = 60 + s * 52
-            d.text((420, y + 20), {0: "top", 1: "right", 2: "bottom", 3: "left"}[s] + ":", font=cv.font(18, "bold"),
-                   fill=INK + (255,), anchor="lm")
-            for k in range(3):
-                img.alpha_composite(rune_tile(s * 3 + k, 40, 42), (500 + k * 46, y))
-    return help_panel(w, h, "the seasons", ["Put the Cross in the middle first.",
-                                             "Carry each rune to the side of its season:",
-                                             "green spring at the top, yellow summer on the right,",
-                                             "orange autumn at the bottom, blue winter on the left."], draw)
+    # The interface bar covers the lower part of a help picture: all of it sits
+    # in the top 140 pixels.
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    d.text((24, 26), "How to solve: the seasons", font=cv.font(24, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    d.text((24, 54), "Put the Cross in the middle, then carry each rune to the side of its season:",
+           font=cv.fit_font("Put the Cross in the middle, then carry each rune to the side of its season:", w - 48, 17,
+                            "regular"), fill=INK + (255,), anchor="lm")
+    for s, (name, col) in enumerate(SEASONS):
+        x = 24 + s * 172
+        d.text((x, 80), name + ", " + SEASON_SIDES[s], font=cv.font(16, "bold"), fill=cv.shade(col, 0.7) + (255,),
+               anchor="lm")
+        for k in range(3):
+            img.alpha_composite(rune_tile(s * 3 + k, 44, 46), (x + k * 48, 92))
+    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    return img
 
 
 # ---------------------------------------------------------------- 11: matching (folder 11)
@@ -954,7 +987,9 @@ def match_face(i, w, h):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((1, 1, w - 2, h - 2), radius=8, fill=(240, 228, 200, 255), outline=(110, 86, 50, 255), width=3)
     if word == "sun":
-        img.alpha_composite(icons.draw_object(w - 8, w - 8, "star", "star"), (4, (h - w) // 2 + 4))
+        pen = cv.Pen(w, h, ss=3, box=(6, (h - w) // 2 + 6, w - 12, w - 12))
+        sun(pen, col + (255,))
+        img.alpha_composite(pen.done())
     else:
         img.alpha_composite(icons.draw_object(w - 8, w - 8, word, word), (4, (h - w) // 2 + 4))
     return img
@@ -970,9 +1005,9 @@ def match_back(w, h):
 
 
 def match_help(w, h):
+    # Three lines: the interface bar covers a help picture below its top 140 pixels.
     return help_panel(w, h, "the runes", ["Put the Runes in first: they fill the four gaps.",
-                                           "Turn over two tiles. Two equal tiles vanish;",
-                                           "two different ones turn back after a moment.",
+                                           "Turn two tiles: equal ones vanish, different ones turn back.",
                                            "Clear the whole board."])
 
 

@@ -11,6 +11,9 @@
 #include "minigames/minigame_seif.h"
 #include "minigames/minigame_puzzle.h"
 #include "minigames/minigame_towers.h"
+#include "minigames/minigame_match.h"
+#include "minigames/minigame_office_shelfs.h"
+#include "minigames/minigame_seasons.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ const std::vector<MinigameRow>& minigameTable() {
         {6, 84, false, make<TMiniGameBeach>},        // Sea Horse
         {8, -1, false, make<TMiniGameTowers>},
         {9, -1, false, make<TMiniGamePuzzle>},
+        {10, 79, false, make<TMiniGameSeasons>},     // Cross
+        {11, 83, false, make<TMiniGameMatch2>},      // Runes
     };
     return table;
 }
