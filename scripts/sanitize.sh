@@ -3,14 +3,16 @@
 # (gcc, in build-sanitize/, or $SANITIZE_BUILD) and runs tests under them; any
 # finding fails the test that met it.
 #   scripts/sanitize.sh              the whole suite (long on two cores)
-#   scripts/sanitize.sh --ci         what CI runs (scripts/test.sh): the tests
+#   scripts/sanitize.sh --ci         the part meant for CI: the tests
 #                                    labelled "sanitizers" (the readers of outside
 #                                    data, the hardening tests, the whole-game
 #                                    recordings and the fuzz corpora), building
 #                                    only what they need
 # Further arguments go to ctest (e.g. scripts/sanitize.sh -R Scene).
 # Leaks inside the system's OpenGL driver and X libraries, which SDL's windows
-# load, are not ours: scripts/lsan.supp names them.
+# load, are not ours: scripts/lsan.supp names them, but a driver that SDL has
+# unloaded by the time LeakSanitizer looks shows as "<unknown module>" and no
+# pattern matches it (the SDL tests of test_platform still fail for that).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
