@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -13,6 +14,7 @@
 #include "platform/input_state.h"
 #include "platform/load_problems.h"
 #include "platform/recording_session.h"
+#include "platform/shared_file.h"
 #include "platform/sound.h"
 #include "platform/stream.h"
 
@@ -29,6 +31,7 @@ bool capturing = false;
 bool echoing = true;
 bool recording = false;
 std::vector<LoadRecord> loads;
+uint64_t backendGeneration = 0;
 
 template <typename T>
 T logged(const std::string& url, T loaded) {
@@ -45,6 +48,7 @@ void reportMissingOnce(const std::string& what, const std::string& name) {
 
 void installBackend(std::shared_ptr<Backend> backend) {
     installed = std::move(backend);
+    ++backendGeneration;  // what the last backend prepared is not this one's
     input = InputState{};
     presented = 0;
     session::reset();
@@ -187,9 +191,26 @@ uintptr_t focusWindow() { return backend().focusWindow(); }
 uintptr_t activeWindow() { return input.active() ? backend().focusWindow() : 0; }
 
 // ---- audio
-SoundPtr loadSound(const std::string& path) {
+namespace {
+// Sounds still held by the game, by file: loading one again (every loaded game
+// loads the effects) gives the same sound while the file and backend stay.
+struct HeldSound {
+    FileIdentity file;
+    uint64_t backend = 0;
+    std::weak_ptr<Sound> sound;
+};
+std::map<std::pair<std::string, bool>, HeldSound> heldSounds;
+
+SoundPtr loadSoundAs(const std::string& path, bool streamed) {
+    FileIdentity file;
+    const bool exists = identifyFile(path, file);
+    HeldSound& held = heldSounds[{path, streamed}];
+    if (SoundPtr same = held.sound.lock(); same && exists && held.file == file && held.backend == backendGeneration)
+        return logged(path, same);
+
     auto sound = std::make_shared<Sound>();
     sound->path = path;
+    sound->streamed = streamed;
     if (!loadBytes(path, sound->bytes)) {
         reportMissingOnce("sound", path);
         return logged<SoundPtr>(path, nullptr);
@@ -200,8 +221,13 @@ SoundPtr loadSound(const std::string& path) {
         return logged<SoundPtr>(path, nullptr);
     }
     backend().prepareSound(*sound);
+    held = HeldSound{file, backendGeneration, sound};
     return logged(path, sound);
 }
+}  // namespace
+
+SoundPtr loadSound(const std::string& path) { return loadSoundAs(path, false); }
+SoundPtr loadMusic(const std::string& path) { return loadSoundAs(path, true); }
 
 ChannelPtr cueSound(const SoundPtr& sound) { return sound ? backend().startSound(*sound, true) : nullptr; }
 ChannelPtr playSound(const SoundPtr& sound) { return sound ? backend().startSound(*sound, false) : nullptr; }
