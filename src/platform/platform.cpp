@@ -11,8 +11,10 @@
 #include <stdexcept>
 
 #include "platform/font.h"
+#include "platform/image_decode.h"
 #include "platform/input_state.h"
 #include "platform/load_problems.h"
+#include "platform/read_ahead.h"
 #include "platform/recording_session.h"
 #include "platform/shared_file.h"
 #include "platform/sound.h"
@@ -70,7 +72,10 @@ Backend& backend() {
 void setAppTitle(const std::string& title) { backend().setAppTitle(title); }
 bool graphicsModeExists(int w, int h, int depth, int hertz) { return backend().graphicsModeExists(w, h, depth, hertz); }
 bool openGraphics(int w, int h, int depth, int hertz) { return backend().openGraphics(w, h, depth, hertz); }
-void closeGraphics() { backend().closeGraphics(); }
+void closeGraphics() {
+    dropReadAhead();  // the worker must not be decoding while the screen goes
+    backend().closeGraphics();
+}
 int graphicsWidth() { return backend().graphicsWidth(); }
 int graphicsHeight() { return backend().graphicsHeight(); }
 void cls() { backend().cls(); }
@@ -83,18 +88,27 @@ void flip() {
 }
 
 // ---- pictures
-ImagePtr loadImage(const std::string& url, int flags) {
+namespace {
+// A picture read ahead, or else read and decoded now; flags applied.
+ImagePtr readPicture(const std::string& url, int flags) {
+    if (ImagePtr image = takeReadAhead(url)) {
+        applyImageFlags(*image, flags);
+        return image;
+    }
     std::vector<uint8_t> bytes;
-    if (!loadBytes(url, bytes)) return logged<ImagePtr>(url, nullptr);
-    ImagePtr image = decodeImage(bytes, url, flags);
+    if (!loadBytes(url, bytes)) return nullptr;
+    return decodeImage(bytes, url, flags);
+}
+}  // namespace
+
+ImagePtr loadImage(const std::string& url, int flags) {
+    ImagePtr image = readPicture(url, flags);
     if (image) backend().prepareImage(*image);
     return logged(url, image);
 }
 
 ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, int count, int flags) {
-    std::vector<uint8_t> bytes;
-    if (!loadBytes(url, bytes)) return logged<ImagePtr>(url, nullptr);
-    ImagePtr sheet = decodeImage(bytes, url, flags);
+    ImagePtr sheet = readPicture(url, flags);
     ImagePtr cells = sheet ? cutCells(*sheet, cellW, cellH, first, count) : nullptr;
     if (cells) backend().prepareImage(*cells);
     return logged(url, cells);
