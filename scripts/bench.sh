@@ -46,7 +46,7 @@ run() {  # run NAME BACKEND FILTER REPETITIONS
     --benchmark_out_format=json >"$OUT/$1.txt" 2>&1
 }
 # Memory first, in a fresh process, so that the peak is the tour's own.
-run tour_sdl sdl '^BM_Tour$' 1
+run tour_sdl sdl '^BM_Tour/' 1
 # One run of each scene: the figures are taken over the 86 scenes.
 run scenes_headless headless 'BM_SceneWork|BM_DecodeBaseline' 1
 run scenes_sdl sdl 'BM_SceneSwitchFrame|BM_DecodeBaseline' 1

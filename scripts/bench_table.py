@@ -15,7 +15,11 @@ def load(folder, name):
     if not os.path.exists(path):
         return None
     with open(path) as f:
-        return json.load(f)
+        text = f.read()
+    try:
+        return json.loads(text)
+    except json.JSONDecodeError:
+        return None  # a run that did not finish
 
 
 def ms(entry):
@@ -31,10 +35,11 @@ def medians(doc, prefix):
     for b in doc["benchmarks"]:
         if b.get("aggregate_name") not in (None, "median"):
             continue
-        name = b.get("run_name", b["name"])
-        if name != prefix and not name.startswith(prefix + "/"):
+        # "BM_SceneWork/12/iterations:1/process_time": the argument is "12".
+        parts = b.get("run_name", b["name"]).split("/")
+        if parts[0] != prefix:
             continue
-        key = name[len(prefix) + 1:] if name != prefix else ""
+        key = parts[1] if len(parts) > 1 and parts[1].isdigit() else ""
         out[key] = (ms(b), b)
     return out
 
