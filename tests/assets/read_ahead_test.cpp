@@ -8,6 +8,7 @@
 
 #include "archive_fixture.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/load_problems.h"
 #include "platform/platform.h"
 #include "platform/read_ahead.h"
 
@@ -50,6 +51,7 @@ protected:
     };
     // The loads a scene change makes, in one order, with what they print.
     static Loaded loadAll() {
+        platform::forgetUnreadableReports();  // a picture is reported unreadable once
         platform::captureConsole(true, false);
         Loaded out;
         out.masked = platform::loadImage("zip::graphics.zip//p/one.png", platform::MASKEDIMAGE);

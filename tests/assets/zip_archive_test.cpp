@@ -98,7 +98,7 @@ TEST_F(ZipArchiveTest, MembersReadOnSeveralThreadsAtOnce) {
 }
 
 TEST_F(ZipArchiveTest, ANonArchiveHasNoMembers) {
-    hmtest::writeFile("graphics.zip", sampleBytes(3000, 9));
+    hmtest::writeFile(folder_.file("graphics.zip"), sampleBytes(3000, 9));
     const auto archive = assets::ZipArchive::open("graphics.zip");
     ASSERT_NE(archive, nullptr);
     EXPECT_EQ(archive->memberCount(), 0u);
