@@ -25,10 +25,18 @@ namespace {
 constexpr size_t maxMembers = 4;
 constexpr int64_t maxMemberBytes = 64 * 1024;  // larger members are read only in part
 
-// The archive lives in memory; /proc/self/fd/N names it for the factory.
+// The archive lives in memory; /proc/self/fd/N names it for the factory. Each
+// input is a new file, as a new archive is for the game, which reads an
+// archive's directory once for as long as the file stays the same.
 struct MemoryArchive {
     int fd = memfd_create("fuzz.zip", 0);
     std::string path = "/proc/self/fd/" + std::to_string(fd);
+    MemoryArchive() = default;
+    MemoryArchive(const MemoryArchive&) = delete;
+    MemoryArchive& operator=(const MemoryArchive&) = delete;
+    ~MemoryArchive() {
+        if (fd >= 0) close(fd);
+    }
 
     void hold(const uint8_t* data, size_t size) {
         if (fd < 0 || ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) fuzzsupport::fail("memfd");
@@ -134,7 +142,7 @@ void checkMember(const std::string& url, const Member& member, const uint8_t* da
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static MemoryArchive archive;
+    MemoryArchive archive;
     static const bool ready = (registerAssetStreams(), true);
     (void)ready;
     // What the last input made the game say is forgotten, so that memory held

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests, its fuzzers (clang with
+# Installs the Debian packages the game, its tests, its benchmarks, its fuzzers (clang with
 # libFuzzer and the sanitizers) and its content generator need
 # (only those missing), then configures and builds everything into build/.
 set -euo pipefail
@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libminizip-dev zlib1g-dev libxml2-dev libpng-dev libjpeg-dev
-  libogg-dev libvorbis-dev libfreetype-dev libgtest-dev
+  libogg-dev libvorbis-dev libfreetype-dev libgtest-dev libbenchmark-dev
   python3 python3-pil vorbis-tools zip unzip fonts-cantarell fonts-urw-base35 fonts-noto-color-emoji
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-dev libx11-dev xvfb

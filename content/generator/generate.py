@@ -34,6 +34,11 @@ def picture_job(job):
     return name, data
 
 
+# PNG and JPEG are compressed already: deflating them again gains nothing and
+# costs an inflate on every load, so they are stored as they are.
+STORED_SUFFIXES = (".png", ".jpg", ".jpeg")
+
+
 def write_zip(path, members):
     tmp = path + ".tmp"
     with zipfile.ZipFile(tmp, "w") as z:
@@ -41,8 +46,12 @@ def write_zip(path, members):
             info = zipfile.ZipInfo(name, ZIP_TIME)
             info.create_system = 3
             info.external_attr = 0o644 << 16
-            info.compress_type = zipfile.ZIP_DEFLATED
-            z.writestr(info, members[name], compresslevel=6)
+            if name.lower().endswith(STORED_SUFFIXES):
+                info.compress_type = zipfile.ZIP_STORED
+                z.writestr(info, members[name])
+            else:
+                info.compress_type = zipfile.ZIP_DEFLATED
+                z.writestr(info, members[name], compresslevel=6)
     os.replace(tmp, path)
 
 

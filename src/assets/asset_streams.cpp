@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "assets/buffered_stream.h"
+#include "assets/zip_archive.h"
 #include "assets/zip_stream.h"
 #include "platform/files.h"
 
@@ -25,13 +26,16 @@ platform::StreamPtr TZipStreamFactory::CreateStream(const std::string& /*url*/,
     std::replace(zipFile.begin(), zipFile.end(), '/', '\\');
     const std::string zipPath = path.substr(split + 2);
 
-    // Archive names, like member names, are matched without regard to case.
-    platform::StreamPtr archive =
-        platform::openFileStream(platform::findPathIgnoringCase(zipFile), true, false);
+    // Archive names, like member names, are matched without regard to case. The
+    // archive is opened and its directory read once; each member gets a reader
+    // of its own and is reached directly through the name index.
+    const std::shared_ptr<const ZipArchive> archive = ZipArchive::open(zipFile);
     if (!archive) return nullptr;
 
     auto member = std::make_shared<TZipStream>();
-    if (member->Open_(zipFile, zipPath, archive)) return createBufferedStream(member, kWindowSize);
+    unz64_file_pos entry{};
+    if (archive->find(zipPath, entry) && member->Open_(zipFile, zipPath, archive->reader(), entry))
+        return createBufferedStream(member, kWindowSize);
     if (proto == "zip?") return platform::openFileStream(zipPath, true, false);
     return nullptr;
 }

@@ -10,9 +10,9 @@ namespace assets {
 
 namespace {
 
-// Receives the bytes a forward seek skips; shared by every member stream, which
-// is safe because streams are used from the game's one thread.
-std::array<uint8_t, 1024> discardBuffer;
+// Receives the bytes a forward seek skips; shared by the member streams of one
+// thread (pictures may be read ahead on another).
+thread_local std::array<uint8_t, 1024> discardBuffer;
 
 // The library's default name comparison, which ignores ASCII letter case.
 constexpr int kIgnoreCase = 2;
@@ -27,8 +27,8 @@ TZipStream::~TZipStream() {
     }
 }
 
-bool TZipStream::Open_(const std::string& zipFile, const std::string& zipPath,
-                       platform::StreamPtr stream) {
+template <typename Locate>
+bool TZipStream::openWith(const std::string& zipFile, platform::StreamPtr stream, Locate locate) {
     Close();
     zipUrl = zipFile;
     innerStream = std::move(stream);
@@ -40,13 +40,27 @@ bool TZipStream::Open_(const std::string& zipFile, const std::string& zipPath,
     ioFileFuncDef.raisePendingError();
     if (!unzfile) return false;
 
-    const bool found = unzLocateFile(unzfile, zipPath.c_str(), kIgnoreCase) == UNZ_OK;
+    const bool found = locate();
     ioFileFuncDef.raisePendingError();
     if (!found || !OpenCurrentFile_()) {
         Close();
         return false;
     }
     return true;
+}
+
+bool TZipStream::Open_(const std::string& zipFile, const std::string& zipPath,
+                       platform::StreamPtr stream) {
+    return openWith(zipFile, std::move(stream),
+                    [&] { return unzLocateFile(unzfile, zipPath.c_str(), kIgnoreCase) == UNZ_OK; });
+}
+
+bool TZipStream::Open_(const std::string& zipFile, const std::string& /*zipPath*/,
+                       platform::StreamPtr stream, const unz64_file_pos& entry) {
+    return openWith(zipFile, std::move(stream), [&] {
+        unz64_file_pos where = entry;
+        return unzGoToFilePos64(unzfile, &where) == UNZ_OK;
+    });
 }
 
 bool TZipStream::OpenCurrentFile_() {

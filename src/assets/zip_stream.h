@@ -30,6 +30,10 @@ public:
     // Opens member `zipPath` of the archive read through `stream`, whose path
     // was `zipFile`. False when the archive or the member cannot be opened.
     bool Open_(const std::string& zipFile, const std::string& zipPath, platform::StreamPtr stream);
+    // The same for a member whose directory entry is known (from the archive's
+    // index): it is reached directly, without a search through the directory.
+    bool Open_(const std::string& zipFile, const std::string& zipPath, platform::StreamPtr stream,
+               const unz64_file_pos& entry);
 
     int64_t Read(void* buffer, int64_t count) override;
     int64_t Write(const void* buffer, int64_t count) override;  // raises: read-only
@@ -51,6 +55,9 @@ public:
     std::string zipUrl;
 
 private:
+    // Opens the archive through the library; then `locate` finds the member.
+    template <typename Locate>
+    bool openWith(const std::string& zipFile, platform::StreamPtr stream, Locate locate);
     bool OpenCurrentFile_();
     void DiscardBytes_(int64_t count);
     // The bytes delivered must match the member's checksum once its end is reached.

@@ -54,11 +54,11 @@ const TGameSounds::Effect TGameSounds::effects[50] = {
 };
 
 void TGameSounds::loadMusic() {
-    musicSound1 = platform::loadSound("sounds\\music1_1.ogg");
-    musicSound2 = platform::loadSound("sounds\\music2_2.ogg");
+    musicSound1 = platform::loadMusic("sounds\\music1_1.ogg");
+    musicSound2 = platform::loadMusic("sounds\\music2_2.ogg");
 }
 
-void TGameSounds::loadMenuMusic() { musicSound0 = platform::loadSound("sounds\\music0.ogg"); }
+void TGameSounds::loadMenuMusic() { musicSound0 = platform::loadMusic("sounds\\music0.ogg"); }
 
 void TGameSounds::loadSounds() {
     for (const Effect& effect : effects) this->*effect.field = platform::loadSound(std::string("sounds\\") + effect.file);

@@ -7,8 +7,10 @@
 #include "menus/menu.h"
 #include "menus/story.h"
 #include "platform/platform.h"
+#include "platform/read_ahead.h"
 #include "progress/game_logic.h"
 #include "scenes/scene.h"
+#include "scenes/scene_pictures.h"
 
 void TGame::initTheMenu() {
     myMenu = std::make_shared<TMenu>();
@@ -139,11 +141,17 @@ void TGame::updateFadeEffect() {
     // step: a black fade takes 41 updates each way, a white one 101.
     const float step = fadeColor == 0 ? 0.025f : 0.01f;
     if (fadeState == 1) {
+        // While the screen darkens, a worker reads and decodes the next scene's
+        // pictures; the switch then only takes them over.
+        if (fadeAlpha == 0.0f && fadeTargetKind == 0 && fadeTargetId >= 0 &&
+            fadeTargetId < static_cast<int>(gameLogic->logicScene.size()))
+            platform::readAhead(scenepictures::urlsForScene(fadeTargetId));
         fadeAlpha = fadeAlpha + step;
         if (fadeAlpha > 1.0f) {
             fadeAlpha = 1.0f;
             fadeState = 2;
             switchWhileCovered();
+            platform::dropReadAhead();  // pictures read for nothing go at once
         }
     } else if (fadeState == 2) {
         fadeAlpha = fadeAlpha - step;

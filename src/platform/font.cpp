@@ -18,8 +18,12 @@ TTF_Font* ttf(const Font& font) { return static_cast<TTF_Font*>(font.face.get())
 }  // namespace
 
 int Font::textWidth(const std::string& text) const {
+    if (!face || text.empty()) return 0;
+    if (const auto known = widths_.find(text); known != widths_.end()) return known->second;
     int w = 0, h = 0;
-    if (!face || text.empty() || TTF_SizeUTF8(ttf(*this), text.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(ttf(*this), text.c_str(), &w, &h) != 0) return 0;
+    if (widths_.size() >= 1024) widths_.clear();  // bounded: typed names would grow it for ever
+    widths_.emplace(text, w);
     return w;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -17,6 +18,10 @@ struct Font {
 
     int textWidth(const std::string& text) const;
     int height() const;
+
+private:
+    // The interface measures the same few labels every frame: each is laid out once.
+    mutable std::unordered_map<std::string, int> widths_;
 };
 
 // Opens font bytes at a size and style; nullptr (and a console line saying why)

@@ -5,8 +5,10 @@
 
 #include <climits>
 #include <cstring>
+#include <mutex>
 
 #include "platform/image.h"
+#include "platform/image_decode.h"
 #include "platform/load_problems.h"
 
 namespace platform {
@@ -16,25 +18,35 @@ Rgba Image::pixel(int frame, int x, int y) const {
     return pixels[static_cast<size_t>(frame) * width * height + static_cast<size_t>(y) * width + x];
 }
 
-ImagePtr decodeImage(const std::vector<uint8_t>& bytes, const std::string& url, int flags) {
+namespace {
+// SDL_image keeps which formats it has set up in unguarded globals, so decodes
+// on the main thread and on the read-ahead worker take turns.
+std::mutex decodeLock;
+}  // namespace
+
+ImagePtr decodePixels(const std::vector<uint8_t>& bytes, const std::string& url, std::string& problem) {
     if (bytes.empty()) {
-        reportUnreadable(url, "empty, not a picture");
+        problem = "empty, not a picture";
         return nullptr;
     }
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
-        reportUnreadable(url, "too large for a picture");
+        problem = "too large for a picture";
         return nullptr;
     }
+    std::lock_guard<std::mutex> hold(decodeLock);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {
-        reportUnreadable(url, std::string("not a picture (") + IMG_GetError() + ")");
+        problem = std::string("not a picture (") + IMG_GetError() + ")";
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Most pictures decode straight into the layout kept; the others are converted.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
-        reportUnreadable(url, std::string("picture cannot be converted (") + SDL_GetError() + ")");
+        problem = std::string("picture cannot be converted (") + SDL_GetError() + ")";
         return nullptr;
     }
 
@@ -42,7 +54,6 @@ ImagePtr decodeImage(const std::vector<uint8_t>& bytes, const std::string& url, 
     image->url = url;
     image->width = rgba->w;
     image->height = rgba->h;
-    image->flags = flags;
     image->pixels.resize(static_cast<size_t>(rgba->w) * rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
@@ -52,11 +63,25 @@ ImagePtr decodeImage(const std::vector<uint8_t>& bytes, const std::string& url, 
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return image;
+}
 
+void applyImageFlags(Image& image, int flags) {
+    image.flags = flags;
     if (flags & MASKEDIMAGE) {
-        for (Rgba& p : image->pixels)
+        for (Rgba& p : image.pixels)
             if (p.r == 0 && p.g == 0 && p.b == 0) p.a = 0;
     }
+}
+
+ImagePtr decodeImage(const std::vector<uint8_t>& bytes, const std::string& url, int flags) {
+    std::string problem;
+    ImagePtr image = decodePixels(bytes, url, problem);
+    if (!image) {
+        reportUnreadable(url, problem);
+        return nullptr;
+    }
+    applyImageFlags(*image, flags);
     return image;
 }
 

@@ -4,15 +4,19 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <random>
 #include <set>
 #include <stdexcept>
 
 #include "platform/font.h"
+#include "platform/image_decode.h"
 #include "platform/input_state.h"
 #include "platform/load_problems.h"
+#include "platform/read_ahead.h"
 #include "platform/recording_session.h"
+#include "platform/shared_file.h"
 #include "platform/sound.h"
 #include "platform/stream.h"
 
@@ -29,6 +33,7 @@ bool capturing = false;
 bool echoing = true;
 bool recording = false;
 std::vector<LoadRecord> loads;
+uint64_t backendGeneration = 0;
 
 template <typename T>
 T logged(const std::string& url, T loaded) {
@@ -45,6 +50,7 @@ void reportMissingOnce(const std::string& what, const std::string& name) {
 
 void installBackend(std::shared_ptr<Backend> backend) {
     installed = std::move(backend);
+    ++backendGeneration;  // what the last backend prepared is not this one's
     input = InputState{};
     presented = 0;
     session::reset();
@@ -66,7 +72,10 @@ Backend& backend() {
 void setAppTitle(const std::string& title) { backend().setAppTitle(title); }
 bool graphicsModeExists(int w, int h, int depth, int hertz) { return backend().graphicsModeExists(w, h, depth, hertz); }
 bool openGraphics(int w, int h, int depth, int hertz) { return backend().openGraphics(w, h, depth, hertz); }
-void closeGraphics() { backend().closeGraphics(); }
+void closeGraphics() {
+    dropReadAhead();  // the worker must not be decoding while the screen goes
+    backend().closeGraphics();
+}
 int graphicsWidth() { return backend().graphicsWidth(); }
 int graphicsHeight() { return backend().graphicsHeight(); }
 void cls() { backend().cls(); }
@@ -79,18 +88,27 @@ void flip() {
 }
 
 // ---- pictures
-ImagePtr loadImage(const std::string& url, int flags) {
+namespace {
+// A picture read ahead, or else read and decoded now; flags applied.
+ImagePtr readPicture(const std::string& url, int flags) {
+    if (ImagePtr image = takeReadAhead(url)) {
+        applyImageFlags(*image, flags);
+        return image;
+    }
     std::vector<uint8_t> bytes;
-    if (!loadBytes(url, bytes)) return logged<ImagePtr>(url, nullptr);
-    ImagePtr image = decodeImage(bytes, url, flags);
+    if (!loadBytes(url, bytes)) return nullptr;
+    return decodeImage(bytes, url, flags);
+}
+}  // namespace
+
+ImagePtr loadImage(const std::string& url, int flags) {
+    ImagePtr image = readPicture(url, flags);
     if (image) backend().prepareImage(*image);
     return logged(url, image);
 }
 
 ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, int count, int flags) {
-    std::vector<uint8_t> bytes;
-    if (!loadBytes(url, bytes)) return logged<ImagePtr>(url, nullptr);
-    ImagePtr sheet = decodeImage(bytes, url, flags);
+    ImagePtr sheet = readPicture(url, flags);
     ImagePtr cells = sheet ? cutCells(*sheet, cellW, cellH, first, count) : nullptr;
     if (cells) backend().prepareImage(*cells);
     return logged(url, cells);
@@ -187,9 +205,26 @@ uintptr_t focusWindow() { return backend().focusWindow(); }
 uintptr_t activeWindow() { return input.active() ? backend().focusWindow() : 0; }
 
 // ---- audio
-SoundPtr loadSound(const std::string& path) {
+namespace {
+// Sounds still held by the game, by file: loading one again (every loaded game
+// loads the effects) gives the same sound while the file and backend stay.
+struct HeldSound {
+    FileIdentity file;
+    uint64_t backend = 0;
+    std::weak_ptr<Sound> sound;
+};
+std::map<std::pair<std::string, bool>, HeldSound> heldSounds;
+
+SoundPtr loadSoundAs(const std::string& path, bool streamed) {
+    FileIdentity file;
+    const bool exists = identifyFile(path, file);
+    HeldSound& held = heldSounds[{path, streamed}];
+    if (SoundPtr same = held.sound.lock(); same && exists && held.file == file && held.backend == backendGeneration)
+        return logged(path, same);
+
     auto sound = std::make_shared<Sound>();
     sound->path = path;
+    sound->streamed = streamed;
     if (!loadBytes(path, sound->bytes)) {
         reportMissingOnce("sound", path);
         return logged<SoundPtr>(path, nullptr);
@@ -200,8 +235,13 @@ SoundPtr loadSound(const std::string& path) {
         return logged<SoundPtr>(path, nullptr);
     }
     backend().prepareSound(*sound);
+    held = HeldSound{file, backendGeneration, sound};
     return logged(path, sound);
 }
+}  // namespace
+
+SoundPtr loadSound(const std::string& path) { return loadSoundAs(path, false); }
+SoundPtr loadMusic(const std::string& path) { return loadSoundAs(path, true); }
 
 ChannelPtr cueSound(const SoundPtr& sound) { return sound ? backend().startSound(*sound, true) : nullptr; }
 ChannelPtr playSound(const SoundPtr& sound) { return sound ? backend().startSound(*sound, false) : nullptr; }

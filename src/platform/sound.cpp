@@ -1,5 +1,6 @@
-// Sound lengths come from the decoders themselves: SDL's WAV reader and
-// libvorbisfile, the same code whichever backend plays the sound.
+// Sound lengths come from the files themselves, the same code whichever backend
+// plays the sound: a plain PCM wave file's header, libvorbisfile's reading of
+// an Ogg stream's last page, and SDL's WAV reader for any other wave file.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
@@ -50,7 +51,45 @@ bool measureOgg(const std::vector<uint8_t>& bytes, int64_t& lengthMs) {
     return true;
 }
 
+uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// The length of a plain PCM file from its header alone: whole sample frames of
+// its data chunk. Only for the simple layout (a "fmt " chunk of PCM with sound
+// values, then a data chunk wholly inside the file); anything else is left to
+// the full decoder, which then decides as it always did.
+bool pcmLengthFromHeader(const std::vector<uint8_t>& bytes, int64_t& lengthMs) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) return false;
+    bool haveFormat = false;
+    uint32_t rate = 0, blockAlign = 0;
+    size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const uint8_t* chunk = bytes.data() + at;
+        const uint64_t size = le32(chunk + 4);
+        if (at + 8 + size > bytes.size()) return false;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (haveFormat || size < 16) return false;
+            const uint16_t tag = le16(chunk + 8), channels = le16(chunk + 10), bits = le16(chunk + 22);
+            rate = le32(chunk + 12);
+            blockAlign = le16(chunk + 20);
+            if (tag != 1 || channels < 1 || channels > 8 || rate == 0 ||
+                (bits != 8 && bits != 16 && bits != 24 && bits != 32) || blockAlign != channels * bits / 8u)
+                return false;
+            haveFormat = true;
+        } else if (std::memcmp(chunk, "fact", 4) == 0) {
+            return false;  // a sample count of its own, which the decoder may honour
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!haveFormat) return false;
+            lengthMs = static_cast<int64_t>(size / blockAlign) * 1000 / rate;
+            return true;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return false;
+}
+
 bool measureWav(const std::vector<uint8_t>& bytes, int64_t& lengthMs) {
+    if (pcmLengthFromHeader(bytes, lengthMs)) return true;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return false;
     SDL_AudioSpec spec;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <mutex>
 #include <sys/stat.h>
 
 #include "platform/files.h"
@@ -18,6 +19,7 @@ std::vector<std::shared_ptr<StreamFactory>>& factories() {
     static std::vector<std::shared_ptr<StreamFactory>> list;
     return list;
 }
+std::mutex factoriesLock;  // pictures may be read ahead on a worker thread
 
 // A file on disk through stdio. Reading and writing may alternate; stdio needs a
 // seek between the two, which `switchTo` supplies. The position is kept here:
@@ -93,6 +95,7 @@ private:
 }  // namespace
 
 void registerStreamFactory(std::shared_ptr<StreamFactory> factory) {
+    std::lock_guard<std::mutex> hold(factoriesLock);
     if (factory) factories().insert(factories().begin(), std::move(factory));
 }
 
@@ -105,7 +108,11 @@ StreamPtr openStream(const std::string& url, bool readable, bool writeable) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const std::string path = url.substr(sep + 2);
     // Copy: a factory may open a nested URL, and registration must not disturb this walk.
-    const auto candidates = factories();
+    std::vector<std::shared_ptr<StreamFactory>> candidates;
+    {
+        std::lock_guard<std::mutex> hold(factoriesLock);
+        candidates = factories();
+    }
     for (const auto& factory : candidates) {
         if (StreamPtr stream = factory->CreateStream(url, proto, path, readable, writeable)) {
             return stream;
@@ -136,6 +143,20 @@ StreamPtr openFileStream(const std::string& path, bool readable, bool writeable)
 
 std::vector<uint8_t> readAll(Stream& stream) {
     std::vector<uint8_t> bytes;
+    // Read what the stream says is left in one go; then in chunks, for a stream
+    // that holds more than it says (or does not know its size).
+    const int64_t expected = stream.Size() - stream.Pos();
+    if (expected > 0) {
+        bytes.resize(static_cast<size_t>(expected));
+        int64_t got = 0;
+        while (got < expected) {
+            const int64_t n = stream.Read(bytes.data() + got, expected - got);
+            if (n <= 0) break;
+            got += n;
+        }
+        bytes.resize(static_cast<size_t>(got));
+        if (got < expected) return bytes;
+    }
     constexpr int64_t chunk = 64 * 1024;
     for (;;) {
         const size_t used = bytes.size();

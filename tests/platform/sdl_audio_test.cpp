@@ -127,17 +127,59 @@ TEST_F(SdlSound, VolumeMapsOntoTheMixerScale) {
     }
 }
 
+// Music is streamed by the mixer: one track at a time, with the same channel
+// answers as an effect; a track started later takes the stream over.
+TEST_F(SdlSound, MusicChannelFollowsPauseResumeVolumeAndHandOver) {
+    platform::SoundPtr track = platform::loadMusic(folder.file("tone.wav"));
+    ASSERT_TRUE(track && track->backendData);
+    EXPECT_EQ(track->lengthMs, tone->lengthMs);
+    auto first = platform::cueSound(track);
+    EXPECT_FALSE(first->isPlaying());
+    first->resume();
+    EXPECT_TRUE(first->isPlaying());
+    first->setVolume(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    first->pause();
+    EXPECT_FALSE(first->isPlaying());
+    first->resume();
+    EXPECT_TRUE(first->isPlaying());
+
+    first->stop();
+    auto second = platform::playSound(track);
+    EXPECT_TRUE(second->isPlaying());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    first->pause();
+    first->stop();
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_TRUE(second->isPlaying());
+    second->stop();
+    EXPECT_FALSE(second->isPlaying());
+}
+
+// Loading a file again while its sound is held gives that sound: decoded once.
+TEST_F(SdlSound, LoadingAHeldSoundAgainGivesTheSameSound) {
+    EXPECT_EQ(platform::loadSound(folder.file("tone.wav")), tone);
+    writeWave(folder.file("tone.wav"), 31);  // a changed file is read again
+    platform::SoundPtr changed = platform::loadSound(folder.file("tone.wav"));
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, tone);
+    EXPECT_EQ(changed->lengthMs, 31000);
+}
+
 TEST_F(SdlSound, UndecodableBytesGiveASilentChannel) {
     platform::Sound broken;
     broken.path = "broken.wav";
     broken.bytes = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
     platform::backend().prepareSound(broken);
-    EXPECT_FALSE(broken.backendData);
-    auto channel = platform::backend().startSound(broken, false);
-    ASSERT_TRUE(channel);
-    EXPECT_FALSE(channel->isPlaying());
-    channel->resume();
-    EXPECT_FALSE(channel->isPlaying());
+    // An effect is decoded when it first plays; bytes that do not decode play
+    // silently, then and every later time.
+    for (int start = 0; start < 2; ++start) {
+        auto channel = platform::backend().startSound(broken, false);
+        ASSERT_TRUE(channel);
+        EXPECT_FALSE(channel->isPlaying());
+        channel->resume();
+        EXPECT_FALSE(channel->isPlaying());
+    }
 }
 
 // Without a sound device the game goes on silently.

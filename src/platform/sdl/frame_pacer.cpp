@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace platform::sdl {
 
@@ -34,10 +36,12 @@ void FramePacer::waitForFrame() {
     // rather than rushing to catch up.
     if (nextFrame_ == 0 || t > nextFrame_ + period_) nextFrame_ = t;
     const uint64_t frequency = SDL_GetPerformanceFrequency();
+    // A sleep to the microsecond: the system wakes the thread within a fraction
+    // of a millisecond, so no time is spent spinning on the clock.
     while (t < nextFrame_) {
-        const uint64_t leftMs = (nextFrame_ - t) * 1000 / frequency;
-        // Sleep most of the wait; the last couple of milliseconds are too coarse for a sleep.
-        SDL_Delay(leftMs > 2 ? static_cast<Uint32>(leftMs - 2) : 0);
+        const auto leftUs = static_cast<int64_t>((nextFrame_ - t) * 1000000 / frequency);
+        if (leftUs <= 0) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(leftUs));
         t = now();
     }
     nextFrame_ += period_;

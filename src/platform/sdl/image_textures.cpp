@@ -48,7 +48,6 @@ bool ImageTextures::upload(const Image& image, RenderContext& context) {
     cellsPerPage_ = context.maxTextureHeight > 0
                         ? std::min(image.frames, context.maxTextureHeight / image.height)
                         : image.frames;
-    const SDL_ScaleMode scale = (image.flags & FILTEREDIMAGE) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     for (int first = 0; first < image.frames; first += cellsPerPage_) {
         const int cells = std::min(cellsPerPage_, image.frames - first);
         SDL_Texture* page = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_RGBA32,
@@ -61,7 +60,7 @@ bool ImageTextures::upload(const Image& image, RenderContext& context) {
         pages_.push_back(page);
         SDL_UpdateTexture(page, nullptr, &image.pixels[cellPixels * static_cast<size_t>(first)],
                           image.width * 4);
-        SDL_SetTextureScaleMode(page, scale);
+        // The scale mode is chosen at every draw (SdlBackend::drawTexture).
     }
     return true;
 }

@@ -10,12 +10,22 @@
 namespace platform::sdl {
 
 namespace {
-// A decoded sound, holding the mixer open while it exists.
+// An effect, decoded when it first plays, holding the mixer open while it exists.
 struct Chunk {
     std::shared_ptr<Mixer> mixer;
     Mix_Chunk* chunk = nullptr;
+    bool failed = false;
     ~Chunk() {
         if (chunk) Mix_FreeChunk(chunk);  // halts any channel still playing it
+    }
+};
+
+// A music track read from the sound's bytes as it plays.
+struct Music {
+    std::shared_ptr<Mixer> mixer;
+    Mix_Music* music = nullptr;
+    ~Music() {
+        if (music) Mix_FreeMusic(music);  // halts it when it is the one playing
     }
 };
 
@@ -88,15 +98,22 @@ bool SdlAudio::ensureOpen() {
 
 void SdlAudio::prepare(Sound& sound) {
     if (sound.bytes.empty() || !ensureOpen()) return;
-    SDL_RWops* rw = SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) {
-        std::fprintf(stderr, "audio: cannot decode %s: %s\n", sound.path.c_str(), Mix_GetError());
+    if (sound.streamed) {
+        // The track reads the sound's bytes, which live as long as the sound.
+        SDL_RWops* rw = SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()));
+        Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (!music) {
+            std::fprintf(stderr, "audio: cannot decode %s: %s\n", sound.path.c_str(), Mix_GetError());
+            return;
+        }
+        auto holder = std::make_shared<Music>();
+        holder->mixer = mixer_;
+        holder->music = music;
+        sound.backendData = holder;
         return;
     }
     auto holder = std::make_shared<Chunk>();
     holder->mixer = mixer_;
-    holder->chunk = chunk;
     sound.backendData = holder;
 }
 
@@ -111,8 +128,17 @@ int SdlAudio::freeChannel() {
 }
 
 ChannelPtr SdlAudio::start(const Sound& sound, bool paused) {
+    if (sound.streamed) return startMusic(sound, paused);
     auto* holder = static_cast<Chunk*>(sound.backendData.get());
     if (!holder || !ensureOpen()) return std::make_shared<SilentChannel>();
+    if (!holder->chunk && !holder->failed) {
+        SDL_RWops* rw = SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()));
+        holder->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        holder->failed = !holder->chunk;
+        if (holder->failed)
+            std::fprintf(stderr, "audio: cannot decode %s: %s\n", sound.path.c_str(), Mix_GetError());
+    }
+    if (!holder->chunk) return std::make_shared<SilentChannel>();
     const int number = freeChannel();
     if (number < 0) return std::make_shared<SilentChannel>();
     // A cued sound starts muted so that nothing is heard before the pause takes hold.
@@ -128,5 +154,40 @@ ChannelPtr SdlAudio::start(const Sound& sound, bool paused) {
     const uint64_t generation = ++mixer_->generations[static_cast<size_t>(number)];
     return std::make_shared<SdlChannel>(mixer_, number, generation);
 }
+
+ChannelPtr SdlAudio::startMusic(const Sound& sound, bool paused) {
+    auto* holder = static_cast<Music*>(sound.backendData.get());
+    if (!holder || !ensureOpen()) return std::make_shared<SilentChannel>();
+    // A cued track starts muted so that nothing is heard before the pause takes hold.
+    Mix_VolumeMusic(paused ? 0 : MIX_MAX_VOLUME);
+    if (Mix_PlayMusic(holder->music, 0) < 0) {
+        std::fprintf(stderr, "audio: cannot play %s: %s\n", sound.path.c_str(), Mix_GetError());
+        return std::make_shared<SilentChannel>();
+    }
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_VolumeMusic(MIX_MAX_VOLUME);
+    }
+    return std::make_shared<MusicChannel>(mixer_, ++mixer_->musicGeneration);
+}
+
+void MusicChannel::pause() {
+    if (ownsStream()) Mix_PauseMusic();
+}
+
+void MusicChannel::resume() {
+    if (ownsStream()) Mix_ResumeMusic();
+}
+
+void MusicChannel::stop() {
+    if (ownsStream()) Mix_HaltMusic();
+}
+
+void MusicChannel::setVolume(float volume) {
+    if (!ownsStream()) return;
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+bool MusicChannel::isPlaying() { return ownsStream() && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
 }  // namespace platform::sdl

@@ -17,6 +17,8 @@ struct Mixer {
     // Counts the sounds started on each mixer channel, so that a channel object
     // whose sound has ended never controls the next sound on the same channel.
     std::vector<uint64_t> generations;
+    // The same for the one music stream.
+    uint64_t musicGeneration = 0;
 
     Mixer() = default;
     Mixer(const Mixer&) = delete;
@@ -50,6 +52,23 @@ private:
     uint64_t generation_;
 };
 
+// The music stream: one at a time; a track started later takes it over.
+class MusicChannel : public Channel {
+public:
+    MusicChannel(std::shared_ptr<Mixer> mixer, uint64_t generation)
+        : mixer_(std::move(mixer)), generation_(generation) {}
+    void pause() override;
+    void resume() override;
+    void stop() override;
+    void setVolume(float volume) override;
+    bool isPlaying() override;
+    bool ownsStream() const { return mixer_->musicGeneration == generation_; }
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+    uint64_t generation_;
+};
+
 // What a sound gets when there is no device or it could not be decoded.
 class SilentChannel : public Channel {
 public:
@@ -60,12 +79,16 @@ public:
     bool isPlaying() override { return false; }
 };
 
+// Effects are decoded whole the first time they play (a file loaded again
+// while its sound is held is the same sound, so this happens once); music is
+// decoded by the mixer as it plays.
 class SdlAudio {
 public:
     void prepare(Sound& sound);
     ChannelPtr start(const Sound& sound, bool paused);
 
 private:
+    ChannelPtr startMusic(const Sound& sound, bool paused);
     bool ensureOpen();
     int freeChannel();
 

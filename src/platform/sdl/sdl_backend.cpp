@@ -211,24 +211,32 @@ void SdlBackend::drawImage(const Image& image, float x, float y, int frame, cons
     SDL_Rect source{};
     if (!textures || !textures->cell(image, frame, context_, texture, source)) return;
     drawTexture(texture, source, static_cast<float>(image.handleX), static_cast<float>(image.handleY),
-                x, y, state);
+                x, y, state, (image.flags & FILTEREDIMAGE) != 0);
 }
 
 void SdlBackend::drawText(const Font& font, const std::string& text, float x, float y,
                           const DrawState& state) {
     const auto* entry = text_.get(renderer(), font, text);
     if (!entry) return;
-    drawTexture(entry->texture, SDL_Rect{0, 0, entry->width, entry->height}, 0.0f, 0.0f, x, y, state);
+    drawTexture(entry->texture, SDL_Rect{0, 0, entry->width, entry->height}, 0.0f, 0.0f, x, y, state, false);
 }
 
 void SdlBackend::drawTexture(SDL_Texture* texture, const SDL_Rect& source, float handleX,
-                             float handleY, float x, float y, const DrawState& state) {
+                             float handleY, float x, float y, const DrawState& state, bool filtered) {
     SDL_SetTextureColorMod(texture, state.r, state.g, state.b);
     SDL_SetTextureAlphaMod(texture, alphaByte(state.alpha));
     SDL_SetTextureBlendMode(texture, blendMode(state.blend));
 
     // A negative scale mirrors the picture around its handle.
     const float sx = std::fabs(state.scaleX), sy = std::fabs(state.scaleY);
+    float screenScaleX = 1.0f, screenScaleY = 1.0f;
+    SDL_RenderGetScale(renderer(), &screenScaleX, &screenScaleY);
+    const bool oneToOne = state.rotation == 0.0f && sx == 1.0f && sy == 1.0f && x == std::floor(x) &&
+                          y == std::floor(y) && screenScaleX == 1.0f && screenScaleY == 1.0f;
+    const SDL_ScaleMode wanted = filtered && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode current = SDL_ScaleModeNearest;
+    // Changing the mode costs the driver a texture bind: only when it differs.
+    if (SDL_GetTextureScaleMode(texture, &current) != 0 || current != wanted) SDL_SetTextureScaleMode(texture, wanted);
     const float w = sx * static_cast<float>(source.w), h = sy * static_cast<float>(source.h);
     int flip = SDL_FLIP_NONE;
     float cx = sx * handleX, cy = sy * handleY;

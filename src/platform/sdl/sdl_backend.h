@@ -64,8 +64,11 @@ private:
     void pumpEvents();
     // Draws a texture region so that the point (handleX, handleY) of it lands on
     // (x, y), scaled and rotated around that point.
+    // A filtered picture is sampled smoothly only where it is scaled, rotated or
+    // placed between pixels; drawn 1:1 it is copied pixel for pixel, which looks
+    // the same and costs far less.
     void drawTexture(SDL_Texture* texture, const SDL_Rect& source, float handleX, float handleY,
-                     float x, float y, const DrawState& state);
+                     float x, float y, const DrawState& state, bool filtered);
 
     bool videoReady_ = false;
     uint64_t startTicks_ = 0;

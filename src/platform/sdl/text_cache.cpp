@@ -7,8 +7,7 @@ namespace platform::sdl {
 const TextCache::Entry* TextCache::get(SDL_Renderer* renderer, const Font& font,
                                        const std::string& text) {
     if (!renderer || !font.face || text.empty()) return nullptr;
-    Key key{font.face.get(), text};
-    auto found = index_.find(key);
+    auto found = index_.find(KeyView{font.face.get(), text});
     if (found != index_.end()) {
         auto item = found->second;
         if (!item->face.expired()) {
@@ -25,8 +24,8 @@ const TextCache::Entry* TextCache::get(SDL_Renderer* renderer, const Font& font,
     SDL_FreeSurface(surface);
     if (!entry.texture) return nullptr;
 
-    items_.push_front(Item{key, font.face, entry});
-    index_[key] = items_.begin();
+    items_.push_front(Item{Key{font.face.get(), text}, font.face, entry});
+    index_[items_.front().key] = items_.begin();
     if (items_.size() > capacity_) evict(std::prev(items_.end()));
     return &items_.front().entry;
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/font.h"
@@ -34,6 +35,15 @@ public:
 
 private:
     using Key = std::pair<const void*, std::string>;
+    using KeyView = std::pair<const void*, std::string_view>;
+    // Looks keys up by view, so that a draw does not copy its string to find it.
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView view(const Key& key) { return {key.first, key.second}; }
+        static KeyView view(const KeyView& key) { return key; }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const { return view(a) < view(b); }
+    };
     struct Item {
         Key key;
         std::weak_ptr<void> face;  // a closed font's address may be reused by another
@@ -44,7 +54,7 @@ private:
 
     size_t capacity_;
     std::list<Item> items_;  // most recently used first
-    std::map<Key, std::list<Item>::iterator> index_;
+    std::map<Key, std::list<Item>::iterator, KeyLess> index_;
 };
 
 }  // namespace platform::sdl
