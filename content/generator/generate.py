@@ -24,7 +24,7 @@ from output import write_if_changed  # noqa: E402
 import sounds  # noqa: E402
 import state  # noqa: E402
 
-FONT_SOURCE = "/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf"
+FONT_SOURCE = "/usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Regular.otf"
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 
 

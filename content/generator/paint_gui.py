@@ -7,7 +7,7 @@ import re
 from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
-import icons
+import objects
 
 CREAM = (250, 240, 214)
 DARK = (46, 32, 22)
@@ -205,20 +205,30 @@ TUTORIAL = {
 
 
 def tutorial(e):
+    """A tutorial box; its arrow sits in a margin of its own, clear of the words."""
     base = e.name.rsplit("/", 1)[-1]
     head, body, arrow = TUTORIAL[base]
     w, h = e.w, e.h
     img = cv.panel(w, h, fill=cv.PAPER, border=cv.BRASS, radius=18, width=4)
     d = ImageDraw.Draw(img)
+    down = bool(arrow) and arrow[1] >= 1
+    side = bool(arrow) and not down
+    text_w = w - 44 - (36 if side else 0)
+    text_bottom = h - (38 if down else 26)
     d.text((22, 28), head, font=cv.font(24, "heavy"), fill=cv.INK + (255,), anchor="lm")
-    f = cv.font(18, "regular")
-    for i, line in enumerate(cv.wrap(body, f, w - 44)):
-        d.text((22, 58 + i * 24), line, font=f, fill=cv.INK + (255,), anchor="lm")
+    for size in (18, 17, 16, 15, 14):
+        f = cv.font(size, "regular")
+        step = size + 5
+        lines = cv.wrap(body, f, text_w)
+        if 50 + len(lines) * step <= text_bottom:
+            break
+    for i, line in enumerate(lines):
+        d.text((22, 50 + i * step + step // 2), line, font=f, fill=cv.INK + (255,), anchor="lm")
     d.text((w - 16, h - 14), "click to continue", font=cv.font(13, "regular"), fill=(110, 90, 60, 255), anchor="rm")
-    if arrow:
-        ax, ay = arrow[0] * w, arrow[1] * h
-        pts = cv.arrow_points(2 if arrow[1] >= 1 else 1, min(w - 24, max(24, ax)), ay - 22, 18)
-        d.polygon(pts, fill=(180, 60, 40, 255))
+    if down:
+        d.polygon(cv.arrow_points(2, min(w - 24, max(24, arrow[0] * w)), h - 18, 13), fill=(180, 60, 40, 255))
+    elif side:
+        d.polygon(cv.arrow_points(1, w - 22, h * 0.45, 13), fill=(180, 60, 40, 255))
     return img
 
 
@@ -318,7 +328,7 @@ def inventory_icon(e):
     label = e.what.split(" ", 2)[-1] if e.what.startswith("inventory ") else e.what
     label = re.sub(r"^\d+ ", "", label.split(";")[0])
     stem = e.name.rsplit("/", 1)[-1]
-    return icons.draw_object(e.w, e.h, label, stem, caption=None)
+    return objects.picture(label, stem, e.w, e.h, fill=0.9)
 
 
 def paint(e):

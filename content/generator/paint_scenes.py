@@ -10,7 +10,9 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
 import icons
+import objects
 import overlay_looks
+import search_scene
 import state
 
 W, H = 1280, 768
@@ -456,15 +458,13 @@ def mark_hotspots(img, lv, veil=True):
     img.alpha_composite(layer)
 
 
-def title(img, name, number):
+def title(img, name):
     f = cv.fit_font(name, 760, 46, "heavy", 20)
     tw, th = cv.text_size(name, f)
     bw = tw + 90
     band = cv.panel(bw, 64, fill=(30, 24, 30), border=cv.BRASS, radius=26, width=3, alpha=215, inner=False)
     img.alpha_composite(band, (W // 2 - bw // 2, 12))
     cv.text(img, (W // 2, 44), name, f, (250, 232, 190, 255))
-    small = cv.font(14, "regular")
-    cv.text(img, (W // 2 + bw // 2 - 26, 44), str(number), small, (200, 170, 110, 255), shadow=False)
 
 
 @lru_cache(maxsize=8)
@@ -473,6 +473,9 @@ def background(n, with_marks=True, skip=""):
     shown as made (what lies under it is left out)."""
     lv = state.LEVELS[n]
     style = scene_style(n)
+    if lv.kind == 2 and lv.hidden:
+        # a place to search: its way out shows by the cursor alone
+        return search_scene.background(n)
     r = cv.rng("scene%d" % n)
     img = PLACES.get(style, walls)(style, r)
     img = cv.tint_noise(img, cv.seed_of("paint%d" % n), 0.10, 18)
@@ -482,7 +485,7 @@ def background(n, with_marks=True, skip=""):
     img = cv.vignette(img, 0.5)
     if with_marks:
         mark_hotspots(img, lv)
-        title(img, scene_name(n), n)
+        title(img, scene_name(n))
     return img
 
 
@@ -496,7 +499,7 @@ def marks_layer(n):
     the veil inside the ways (drawn over an overlay, it would darken what changed)."""
     layer = cv.new(W, H)
     mark_hotspots(layer, state.LEVELS[n], veil=False)
-    title(layer, scene_name(n), n)
+    title(layer, scene_name(n))
     return layer
 
 
@@ -513,8 +516,14 @@ def item_size(item, quest):
     return s, s + 14
 
 
-def paint_item(name, file, w, h):
-    return icons.draw_object(w, h, name, file, caption=name or None)
+def paint_item(path, name, file, w, h):
+    """A hidden object takes its scene's look; a quest object its plain picture."""
+    parts = path.split("/")
+    if len(parts) == 4 and parts[2].lower() != "all":
+        n = search_scene.scene_of_folder(parts[2])
+        if n is not None:
+            return search_scene.target_picture(n, file)
+    return objects.picture(name, file, w, h)
 
 
 # ---------------------------------------------------------------- overlays

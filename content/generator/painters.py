@@ -127,5 +127,5 @@ def run(kind, *args):
         return name, cv.encode(paint_scenes.paint_background(n), name)
     if kind == "item":
         name, label, file, w, h = args
-        return name, cv.encode(paint_scenes.paint_item(label, file, w, h), name)
+        return name, cv.encode(paint_scenes.paint_item(name, label, file, w, h), name)
     raise RuntimeError("unknown job " + kind)

@@ -198,7 +198,7 @@ s.qoc(20, -1, "Maze Map Piece", "map_piece_gramophone.png", 456, 467, 54, 44)
 s.qoc(40, 45, "Door Handle", "door_handle.png", 968, 493, 56, 36)
 s.qoc(27, 27, "Piano Key", "piano_key_shed.png", 998, 112, 44, 30)
 
-s = scene(33, "Gardensheed Mirror", "gardenshed_mirror.jpg", about=(
+s = scene(33, "Gardenshed Mirror", "gardenshed_mirror.jpg", about=(
     "Close-up of the cracked mirror: behind a crack in the glass a folded map piece is "
     "stuck (647..731, 293..327)."))
 s.look((600, 250, 780, 370), "Something is stuck behind the cracked glass.", 9)

@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""Checks of the object pictures and the hidden-object scenes:
+
+- no hidden-object, quest-object, inventory or decoy picture is drawn with text;
+- in every hidden-object scene the decoys come from the same pictures, size range and
+  turns as the targets, none looks like a target, and every target shows: at most a
+  given share of it is hidden under decoys, and it lies on the visible screen.
+
+  test_pictures.py [content folder]"""
+
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from PIL import ImageChops, ImageDraw, ImageFont  # noqa: E402
+
+import catalog  # noqa: E402
+import objects  # noqa: E402
+import search_scene  # noqa: E402
+import state  # noqa: E402
+
+CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(HERE)
+SCREEN_X = (128, 1152)   # the columns a 1024 wide screen shows
+SCREEN_Y = (0, 585)      # above the interface bar
+MAX_HIDDEN = 0.5         # no target may be hidden more than this
+MIN_SHOWN = 0.9          # share of a target's picture that lies on the visible screen
+
+
+def setUpModule():
+    state.LEVELS.update(catalog.read_levels(os.path.join(CONTENT, "levels")))
+    state.SCENES.update(catalog.read_scene_table(os.path.join(CONTENT, "assets", "scenes.tsv")))
+    state.PICTURES[:] = catalog.read_pictures(os.path.join(CONTENT, "assets", "pictures.txt"))
+
+
+def search_scenes():
+    return [n for n in sorted(state.LEVELS) if state.LEVELS[n].kind == 2 and state.LEVELS[n].hidden]
+
+
+class NoWords:
+    """While active, any attempt to write text (or load a text font) fails."""
+
+    def __enter__(self):
+        self.saved = ImageDraw.ImageDraw.text, ImageDraw.ImageDraw.multiline_text, ImageFont.truetype
+        real_truetype = ImageFont.truetype
+
+        def refuse(*a, **k):
+            raise AssertionError("a picture of an object was written on")
+
+        def only_emoji(path, *a, **k):
+            if str(path) != objects.EMOJI_FONT:
+                raise AssertionError("a text font was loaded for an object picture: %s" % path)
+            return real_truetype(path, *a, **k)
+
+        ImageDraw.ImageDraw.multiline_text = refuse
+        ImageFont.truetype = only_emoji
+        # the emoji pictures go through ImageDraw.text: let that one font through
+        ImageDraw.ImageDraw.text = lambda d, xy, s, font=None, **k: (
+            self.saved[0](d, xy, s, font=font, **k) if getattr(font, "path", "") == objects.EMOJI_FONT
+            else refuse())
+        objects.raw_picture.cache_clear()
+        objects._emoji_picture.cache_clear()
+        return self
+
+    def __exit__(self, *exc):
+        ImageDraw.ImageDraw.text, ImageDraw.ImageDraw.multiline_text, ImageFont.truetype = self.saved
+
+
+class ObjectPictures(unittest.TestCase):
+    def test_no_object_picture_carries_words(self):
+        import paint_gui
+        with NoWords():
+            for n in sorted(state.LEVELS):
+                lv = state.LEVELS[n]
+                for it in lv.hidden + lv.quest:
+                    if it.file:
+                        img = objects.picture(it.name, it.file, it.w or 80, it.h or 80)
+                        self.assertIsNotNone(img.getbbox(), it.name)
+            for e in state.PICTURES:
+                if e.name.lower().startswith("graphics/gui/inventory/"):
+                    self.assertIsNotNone(paint_gui.inventory_icon(e).getbbox(), e.name)
+            for n in search_scenes():
+                for name, file in sorted(set(search_scene.decoy_pool(n))):
+                    objects.picture(name, file, 60, 60)
+
+    def test_the_words_guard_catches_a_caption(self):
+        import icons
+        with NoWords(), self.assertRaises(AssertionError):
+            icons.draw_object(80, 90, "Compass", "compass.png", caption="Compass")
+
+
+class SearchScenes(unittest.TestCase):
+    def test_decoys_are_drawn_like_the_targets(self):
+        for n in search_scenes():
+            targets = [it for it in state.LEVELS[n].hidden if it.file]
+            light, back, front, looks = search_scene.layout(n)
+            sides = sorted(s for it in targets for s in (it.w, it.h))
+            target_sources = {objects.source_of(it.name, it.file) for it in targets}
+            fills = [f for _, f in looks]
+            for d in back + front:
+                name, file, x, y, w, h, tilt, fill = d
+                with self.subTest(scene=n, decoy=name):
+                    self.assertNotIn(objects.source_of(name, file), target_sources)
+                    self.assertGreaterEqual(min(w, h), sides[0])
+                    self.assertLessEqual(max(w, h), sides[-1])
+                    self.assertLessEqual(abs(tilt), 35)
+                    self.assertGreaterEqual(fill, min(0.78, min(fills)))
+            self.assertGreater(len(back), 4 * len(targets), n)
+            self.assertTrue(any(t != 0 for t, _ in looks), "scene %d: no target is turned" % n)
+
+    def test_every_target_shows(self):
+        for n in search_scenes():
+            targets = [it for it in state.LEVELS[n].hidden if it.file]
+            light, back, front, looks = search_scene.layout(n)
+            covered_some = 0
+            for k, it in enumerate(targets):
+                with self.subTest(scene=n, target=it.name):
+                    whole = objects.picture(it.name, it.file, it.w, it.h, *looks[k]).getchannel("A")
+                    shown = search_scene.target_picture(n, it.file).getchannel("A")
+                    total = sum(whole.getdata())
+                    left = sum(shown.getdata())
+                    self.assertGreater(total, 0)
+                    self.assertGreaterEqual(left / total, 1 - MAX_HIDDEN)
+                    if left < total * 0.98:
+                        covered_some += 1
+                    x0, y0 = max(it.x, SCREEN_X[0]), max(it.y, SCREEN_Y[0])
+                    x1, y1 = min(it.x + it.w, SCREEN_X[1]), min(it.y + it.h, SCREEN_Y[1])
+                    on = shown.crop((x0 - it.x, y0 - it.y, x1 - it.x, y1 - it.y)) if x1 > x0 and y1 > y0 else None
+                    on_sum = sum(on.getdata()) if on else 0
+                    self.assertGreaterEqual(on_sum / max(1, left), MIN_SHOWN)
+            self.assertGreater(covered_some, 0, "scene %d: no target lies partly behind a decoy" % n)
+
+    def test_a_target_is_clear_where_a_decoy_lies_over_it(self):
+        n = search_scenes()[0]
+        targets = [it for it in state.LEVELS[n].hidden if it.file]
+        light, back, front, looks = search_scene.layout(n)
+        layer = search_scene._front_layer(n, front)
+        for k, it in enumerate(targets):
+            cover = layer.crop((it.x, it.y, it.x + it.w, it.y + it.h)).getchannel("A")
+            shown = search_scene.target_picture(n, it.file).getchannel("A")
+            both = ImageChops.multiply(cover.point(lambda v: 255 if v == 255 else 0), shown)
+            self.assertEqual(both.getbbox(), None, it.name)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
