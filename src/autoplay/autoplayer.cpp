@@ -33,11 +33,13 @@ constexpr int mainMenuX = 643, mainMenuY = 450;
 constexpr int yesX = 545, yesY = 451, noX = 738, noY = 451;
 constexpr int mapButtonX = 210 + 37, mapButtonY = 619 + 43;
 constexpr int leftArrowX = 292 + 30, rightArrowX = 931 + 30, arrowY = 679 + 39;
+constexpr int boardX = 640, boardY = 762;  // the interface board below the slots
 constexpr int puzzleMiddleX = 640, puzzleMiddleY = 329;  // where an object is put into a puzzle
 constexpr int puzzleBackX = 640, puzzleBackY = 627;
 constexpr int menuButtonWait = 14;  // a menu button acts 100 ms after its press
 constexpr int stuckFrames = 20000;  // nothing moved for this long: the player is stuck
-constexpr int maximumTriesAtStep = 80;
+constexpr int maximumTriesAtStep = 4000;
+constexpr int sweepStep = 50;      // the grid of the last-resort sweep
 constexpr int saveAtStep = 10;      // the first time back to the main menu, from a scene
 
 int x(int layoutX) { return layoutX - screenOffsetX; }
@@ -96,6 +98,14 @@ std::string AutoPlayer::whereWeAre() const {
 
 std::vector<int> AutoPlayer::progressSnapshot() const {
     std::vector<int> s{gameState, menuState, guiMode, fadeState, objectInHand};
+    const std::vector<int> world = worldSnapshot();
+    s.insert(s.end(), world.begin(), world.end());
+    s.push_back(puzzlePresses_);
+    return s;
+}
+
+std::vector<int> AutoPlayer::worldSnapshot() const {
+    std::vector<int> s;
     if (!gameLogic) return s;
     const TGameLogic& g = *gameLogic;
     s.push_back(g.currentSceneID);
@@ -113,7 +123,6 @@ std::vector<int> AutoPlayer::progressSnapshot() const {
     s.insert(s.end(), g.logicFlag.begin(), g.logicFlag.end());
     // Pieces moving inside a puzzle or objects found count as change too.
     if (gameApp && gameApp->myScene) for (const THiddenObject& object : gameApp->myScene->ho) s.push_back(object.isVisible);
-    s.push_back(puzzlePresses_);
     return s;
 }
 
@@ -280,20 +289,34 @@ bool AutoPlayer::takeInHand(int object) {
 void AutoPlayer::followHint() {
     puzzlePresses_ = 0;
     objectsFoundHere_ = 0;
-    const int step = firstPendingHintStep(*gameLogic);
-    if (step < 0) {
-        hands_.wait(10);  // every step done: the outro comes
+    const Goal goal = currentGoal();
+    saveAndContinueWhen(savesContinued_ == 0 && goal.step >= saveAtStep);
+    if (saving_ != Saving::No) return;
+    if (takeWhatLiesHere()) return;
+    if (gatherScene_ == gameLogic->currentSceneID) gatherScene_ = -1;
+    if (gatherScene_ != -1) {
+        travelTowards(gatherScene_);
         return;
     }
-    saveAndContinueWhen(savesContinued_ == 0 && step >= saveAtStep);
-    if (saving_ != Saving::No) return;
-    const THintSystem& row = gameLogic->logicHint[static_cast<size_t>(step)];
-    if (gameLogic->currentSceneID != row.sceneLocationId) {
-        travelTowards(row.sceneLocationId);
+    if (gameLogic->currentSceneID != goal.scene) {
+        travelTowards(goal.scene);
         return;
     }
     travelFrom_ = travelTo_ = -1;
-    tryAtPlace(step);
+    tryAtPlace(goal);
+}
+
+AutoPlayer::Goal AutoPlayer::currentGoal() const {
+    const int step = firstPendingHintStep(*gameLogic);
+    if (step >= 0) {
+        const THintSystem& row = gameLogic->logicHint[static_cast<size_t>(step)];
+        return {step, row.sceneLocationId, row.screenPosX, row.screenPosY, row.objectId};
+    }
+    // The walkthrough is done: the three crystals go into the machine of scene 84,
+    // whose crystal then leads to the last scene, where the story ends.
+    const int afterLastStep = gameLogic->numberOfLogicHints;
+    if (gameLogic->logicFlag[107] != 1) return {afterLastStep, 84, 673, 352, -1};
+    return {afterLastStep + 1, 85, anywhereX, anywhereY, -1};
 }
 
 void AutoPlayer::travelTowards(int target) {
@@ -326,7 +349,36 @@ void AutoPlayer::travelTowards(int target) {
     }
 }
 
-void AutoPlayer::tryAtPlace(int step) {
+// Rules of a scene that make a small puzzle of their own: what a player who has
+// read the clue presses next. False when the scene has none or it is not on now.
+bool AutoPlayer::scenePuzzlePress(int& px, int& py) const {
+    const std::vector<int>& flag = gameLogic->logicFlag;
+    if (gameLogic->currentSceneID == 28 && flag[27] != 0) {
+        // The chest outside: four dials set to 3, 5, 7, 9 (the code on the page
+        // of the journal), then the knob turned.
+        constexpr std::array<int, 4> code{3, 5, 7, 9};
+        constexpr std::array<int, 4> dialX{454, 583, 715, 845};
+        if (flag[27] == 1) {
+            for (size_t i = 0; i < code.size(); ++i)
+                if (flag[23 + i] != code[i]) {
+                    px = dialX[i];
+                    py = 350;
+                    return true;
+                }
+        }
+        px = 636;
+        py = 166;
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::tryAtPlace(const Goal& goal) {
+    const int step = goal.step;
+    if (int px = 0, py = 0; scenePuzzlePress(px, py)) {
+        hands_.click(x(px), py, 4);
+        return;
+    }
     if (usingObject_) {
         if (takeInHand(using_.object)) {
             usingObject_ = false;
@@ -334,7 +386,12 @@ void AutoPlayer::tryAtPlace(int step) {
         }
         return;
     }
-    const std::vector<int> now = progressSnapshot();
+    if (objectInHand != -1) {
+        // Something stayed on the cursor: a press on the board puts it back.
+        hands_.click(x(boardX), boardY, 2);
+        return;
+    }
+    const std::vector<int> now = worldSnapshot();
     if (attemptsStep_ != step || now != attemptsSnapshot_) {
         if (attemptsStep_ != step) {
             tried_.clear();
@@ -344,7 +401,7 @@ void AutoPlayer::tryAtPlace(int step) {
         attemptsSnapshot_ = now;
         nextAttempt_ = 0;
         attempts_.clear();
-        const THintSystem& row = gameLogic->logicHint[static_cast<size_t>(step)];
+        const Goal& row = goal;
         const TScene& scene = *gameApp->myScene;
         // A quest object that is the step's object, where it lies.
         for (const TQuestObject& object : scene.qo) {
@@ -353,34 +410,99 @@ void AutoPlayer::tryAtPlace(int step) {
             attempts_.push_back({-1, object.PosX + object.imgWidth / 2, std::min(object.PosY + object.imgHeight / 2, 600),
                                  "taking quest object " + std::to_string(object.Id)});
         }
-        const int spotY = std::min(row.screenPosY, 600);
-        attempts_.push_back({-1, row.screenPosX, spotY, "an empty-hand press at the spot"});
-        // The spot marks the place; what to press may lie a little beside it.
+        // The spot marks the place; what to press may lie a little beside it, or be
+        // a thing to look at near it.
+        struct Point {
+            int x, y;
+            std::string where;
+        };
+        std::vector<Point> points{{row.x, std::min(row.y, 600), "the spot"}};
         for (const auto& [dx, dy] : std::array<std::pair<int, int>, 6>{{{0, -40}, {0, -80}, {-40, 0}, {40, 0}, {0, 40}, {0, -120}}})
-            attempts_.push_back({-1, row.screenPosX + dx, std::min(spotY + dy, 600),
-                                 "an empty-hand press at " + std::to_string(dx) + "," + std::to_string(dy) + " from the spot"});
+            points.push_back({row.x + dx, std::min(row.y + dy, 600),
+                              std::to_string(dx) + "," + std::to_string(dy) + " from the spot"});
+        for (const THotspot& spot : scene.sceneHotspot) {
+            if (spot.hotspotType != 1) continue;
+            const int cx = spot.posX + spot.width / 2, cy = std::min(spot.posY + spot.height / 2, 600);
+            if (std::abs(cx - row.x) + std::abs(cy - row.y) > 300) continue;
+            points.push_back({cx, cy, "the middle of the hotspot at " + std::to_string(spot.posX) + "," + std::to_string(spot.posY)});
+        }
+        for (const Point& point : points) attempts_.push_back({-1, point.x, point.y, "an empty-hand press at " + point.where});
         // Quest objects near the spot.
         for (const TQuestObject& object : scene.qo) {
             if (gameLogic->logicObject[static_cast<size_t>(object.Id)].isAlive != 1) continue;
             const int cx = object.PosX + object.imgWidth / 2, cy = std::min(object.PosY + object.imgHeight / 2, 600);
-            if (std::abs(cx - row.screenPosX) + std::abs(cy - row.screenPosY) > 200) continue;
+            if (std::abs(cx - row.x) + std::abs(cy - row.y) > 200) continue;
             attempts_.push_back({-1, cx, cy, "taking quest object " + std::to_string(object.Id)});
         }
         for (const TInventoryObject& object : gameLogic->InvetoryObject)
             if (object.taken == 1)
-                attempts_.push_back({object.id, row.screenPosX, spotY,
-                                     "using \"" + object.name + "\" (" + std::to_string(object.id) + ") at the spot"});
+                for (const Point& point : points)
+                    attempts_.push_back({object.id, point.x, point.y,
+                                         "using \"" + object.name + "\" (" + std::to_string(object.id) + ") at " + point.where});
+        // Last, as a player who has run out of ideas: every object over the whole
+        // scene, nearest places first (no area of a rule is narrower than the grid).
+        std::vector<Point> grid;
+        for (int gy = 40; gy <= 590; gy += sweepStep)
+            for (int gx = 40; gx <= 1240; gx += sweepStep) grid.push_back({gx, gy, ""});
+        std::stable_sort(grid.begin(), grid.end(), [&](const Point& a, const Point& b) {
+            return std::abs(a.x - row.x) + std::abs(a.y - row.y) <
+                   std::abs(b.x - row.x) + std::abs(b.y - row.y);
+        });
+        for (const TInventoryObject& object : gameLogic->InvetoryObject)
+            if (object.taken == 1)
+                for (const Point& point : grid)
+                    attempts_.push_back({object.id, point.x, point.y, ""});
+        sweepFrom_ = attempts_.size() - static_cast<size_t>(std::count_if(attempts_.begin(), attempts_.end(),
+                                                                          [](const Attempt& a) { return a.what.empty(); }));
     }
     if (nextAttempt_ >= attempts_.size() || ++triesAtStep_ > maximumTriesAtStep) {
         fail("nothing done at the place completes the step");
         return;
     }
+    if (nextAttempt_ == sweepFrom_) {
+        // Before pressing everywhere: something lying elsewhere may be what is missing.
+        gatherScene_ = sceneWithSomethingToTake();
+        if (gatherScene_ != -1) {
+            tried_.push_back("going to take what lies in scene " + std::to_string(gatherScene_));
+            travelTowards(gatherScene_);
+            return;
+        }
+    }
     const Attempt attempt = attempts_[nextAttempt_++];
-    tried_.push_back(attempt.what);
+    if (!attempt.what.empty()) tried_.push_back(attempt.what);
+    else if (nextAttempt_ == sweepFrom_ + 1) tried_.push_back("every object over the whole scene");
     if (attempt.object < 0) {
         hands_.click(x(attempt.x), attempt.y, 6);
         return;
     }
     using_ = attempt;
     usingObject_ = true;
+}
+
+bool AutoPlayer::takeWhatLiesHere() {
+    const std::vector<int> world = worldSnapshot();
+    if (world != refusedWorld_) {
+        refusedWorld_ = world;
+        refused_.clear();
+    } else if (takingId_ != -1 && gameLogic->logicObject[static_cast<size_t>(takingId_)].isAlive == 1) {
+        refused_.insert(takingId_);  // pressed, and it is still there
+    }
+    takingId_ = -1;
+    for (const TQuestObject& object : gameApp->myScene->qo) {
+        if (gameLogic->logicObject[static_cast<size_t>(object.Id)].isAlive != 1 || refused_.count(object.Id)) continue;
+        takingId_ = object.Id;
+        hands_.click(x(object.PosX + object.imgWidth / 2), std::min(object.PosY + object.imgHeight / 2, 600), 6);
+        return true;
+    }
+    return false;
+}
+
+int AutoPlayer::sceneWithSomethingToTake() const {
+    const int here = gameLogic->currentSceneID;
+    for (const QuestObjectPlace& place : world_.questObjects()) {
+        if (place.scene == here || gameLogic->logicObject[static_cast<size_t>(place.id)].isAlive != 1) continue;
+        WayOut move;
+        if (world_.firstMove(*gameLogic, here, place.scene, {}, move)) return place.scene;
+    }
+    return -1;
 }

@@ -36,6 +36,14 @@ private:
         int x = 0, y = 0;
         std::string what;
     };
+    // Where to go and what the step is about: the walkthrough's first pending
+    // step, then the last moves after it.
+    struct Goal {
+        int step = -1;
+        int scene = -1;
+        int x = 0, y = 0;
+        int objectId = -1;
+    };
     enum class Saving { No, MenuAsked, LeaveAsked, AtMainMenu, Continuing };
 
     void decide();
@@ -46,12 +54,22 @@ private:
     void solvePuzzle();
     void followHint();
     void travelTowards(int target);
-    void tryAtPlace(int step);
+    Goal currentGoal() const;
+    void tryAtPlace(const Goal& goal);
+    // Takes a quest object lying in this scene, as a player takes what he sees;
+    // true when a press was made.
+    bool takeWhatLiesHere();
+    // A scene where a quest object lies that a way leads to, -1 none.
+    int sceneWithSomethingToTake() const;
+    bool scenePuzzlePress(int& px, int& py) const;
     // Presses towards holding `object`; true once it is in hand.
     bool takeInHand(int object);
     void saveAndContinueWhen(bool occasion);
     void fail(const std::string& why);
+    // Everything that shows the game moving on, and the same without what only
+    // the interface shows (overlays, the hand, the fade).
     std::vector<int> progressSnapshot() const;
+    std::vector<int> worldSnapshot() const;
     // What decides which ways are open: the step, open scenes, hotspots, flags.
     std::vector<int> openWays() const;
     std::string whereWeAre() const;
@@ -70,6 +88,7 @@ private:
     int attemptsStep_ = -1;
     std::vector<Attempt> attempts_;
     size_t nextAttempt_ = 0;
+    size_t sweepFrom_ = 0;  // where the whole-scene sweep begins in attempts_
     std::vector<int> attemptsSnapshot_;
     std::vector<std::string> tried_;
     int triesAtStep_ = 0;
@@ -80,6 +99,12 @@ private:
     std::set<std::pair<int, int>> blocked_;
     std::vector<int> blockedWays_;
     int travelFrom_ = -1, travelTo_ = -1;
+
+    // Quest objects that would not be taken, forgotten on progress.
+    std::set<int> refused_;
+    std::vector<int> refusedWorld_;
+    int takingId_ = -1;
+    int gatherScene_ = -1;
 
     Saving saving_ = Saving::No;
     int savesContinued_ = 0;

@@ -39,6 +39,7 @@ bool WorldRoutes::read(std::string& error) {
             way.y = spot.posY + spot.height / 2;
             ways.walks.push_back(way);
         }
+        for (const TQuestObject& object : scene.qo) questObjects_.push_back({n, object.Id});
         if (scene.backgroundImageName.empty() && !scene.parseProblems.empty()) {
             error = "cannot read scene " + std::to_string(n) + ": " + scene.parseProblems.front();
             return false;

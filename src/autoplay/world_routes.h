@@ -19,6 +19,11 @@ struct WayOut {
     int x = 0, y = 0;  // where to press (a map icon's middle for Map)
 };
 
+// Which scene a quest object lies in, as its scene file places it.
+struct QuestObjectPlace {
+    int scene = -1, id = -1;
+};
+
 class WorldRoutes {
 public:
     static constexpr int numberOfScenes = 86;
@@ -33,6 +38,8 @@ public:
     // The first move of a shortest way from `from` to `to` through what is open now,
     // leaving out the moves in `blocked` (pairs of scene and target that did not work).
     // False when there is none.
+    const std::vector<QuestObjectPlace>& questObjects() const { return questObjects_; }
+
     bool firstMove(const TGameLogic& logic, int from, int to, const std::set<std::pair<int, int>>& blocked,
                    WayOut& move) const;
 
@@ -46,4 +53,5 @@ private:
     std::vector<WayOut> movesFrom(const TGameLogic& logic, int scene) const;
 
     std::array<SceneWays, numberOfScenes> scenes_;
+    std::vector<QuestObjectPlace> questObjects_;
 };
