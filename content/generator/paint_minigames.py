@@ -413,67 +413,210 @@ def beach_help(w, h):
 # ---------------------------------------------------------------- 7: codex (folder 7)
 
 
+# The words each line of the capsule's paper gives up, in line order; on the paper
+# they stand shifted three letters on (the hidden message).
+CODEX_FRAGMENTS = ["FOLLOW", "THE OLD", "SPYGLASS", "TO THE", "CRYSTAL"]
+CODEX_CARD_LOOK = [("circle", (200, 50, 40)), ("triangle", (40, 80, 200)), ("diamond", (30, 130, 60))]
+CODEX_ROMAN = ["I", "II", "III"]
+CODEX_LINE_Y = [98, 120, 143, 169, 191]  # where each line's strike-through is drawn
+CODEX_FRAGMENT_FILES = ["msg1_761_577.png", "msg1_846_559.png", "msg3_923_543.png", "msg4_761_597.png",
+                        "msg5_873_586.png"]
+CODEX_FRAGMENT_Y = [577, 559, 543, 597, 586]
+CODEX_BAR_TOP = 606  # the interface bar covers the screen from here down
+# Each card picture's card body, matching the area a click chooses it by.
+CODEX_CARD_BODY = {1: (21, 5, 171, 157), 2: (6, 7, 140, 180), 3: (36, 25, 152, 177)}
+
+
+def codex_column_x(col):
+    """Centre of a column's click cell on the lower scale."""
+    return 454 + 14.4 * col + 7.2
+
+
+def codex_row_y(row):
+    """Centre of a row's click cell on the right-hand scale."""
+    return 135 + 13.6 * row + 6.8
+
+
+def codex_key(k):
+    col, row, card = CODEX_PLACES[k]
+    return card, "%s%d" % (chr(ord("A") + col), row)
+
+
+def codex_cipher(words):
+    return "".join(chr((ord(c) - 65 + 3) % 26 + 65) if c.isalpha() else c for c in words)
+
+
+def codex_sign(d, card, cx, cy, r):
+    """The sign of a stencil card, drawn straight with ImageDraw."""
+    kind, color = CODEX_CARD_LOOK[card - 1]
+    c = color + (255,)
+    if kind == "circle":
+        d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=c)
+    elif kind == "triangle":
+        d.polygon([(cx, cy - r), (cx + r, cy + r * 0.8), (cx - r, cy + r * 0.8)], fill=c)
+    else:
+        d.polygon([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], fill=c)
+
+
 def codex_bg():
-    img = table_background("The codex", "mg7")
+    img = table_background("", "mg7")
     d = ImageDraw.Draw(img)
+    # The paper lies over the usual title place.
+    cv.text(img, (444, 72), "The codex", cv.font(30, "heavy"), (250, 228, 180, 255), anchor="lm")
+    small, label = cv.font(11, "bold"), cv.font(14, "bold")
+    light = (240, 220, 160, 255)
+    # The capsule's cradle.
     d.rounded_rectangle((70, 240, 166, 500), radius=12, outline=(120, 100, 70, 255), width=3)
-    d.rectangle((762, 125, 800, 416), fill=(60, 44, 30, 255), outline=cv.BRASS + (255,), width=2)
+    d.text((118, 515), "Capsule", font=label, fill=(200, 180, 130, 255), anchor="mm")
+    # The felt the ruler slides over.
+    d.rectangle((444, 104, 760, 512), fill=(40, 52, 40, 255), outline=(20, 26, 20, 255), width=3)
+    for row in range(22):
+        y = 135 + 13.6 * row
+        d.line((448, y, 756, y), fill=(52, 66, 52, 255), width=1)
+    # The right-hand scale: one mark and number per row.
+    d.rectangle((764, 126, 798, 416), fill=(60, 44, 30, 255), outline=cv.BRASS + (255,), width=2)
+    d.text((814, 112), "row", font=label, fill=light, anchor="mm")
     for row in range(21):
-        y = 135 + 13.6 * row + 6.8
-        d.line((794, y, 800, y), fill=(240, 220, 160, 255), width=1)
-        if row % 2 == 0:
-            d.text((808, y), str(row), font=cv.font(11, "bold"), fill=(240, 220, 160, 255), anchor="lm")
-    d.rectangle((446, 566, 656, 596), fill=(60, 44, 30, 255), outline=cv.BRASS + (255,), width=2)
+        y = codex_row_y(row)
+        d.line((767, y, 794, y), fill=(110, 86, 56, 255), width=1)
+        d.text((816, y), str(row), font=small, fill=light, anchor="mm")
+    # The lower scale: one mark and letter per column.
+    d.rectangle((446, 568, 656, 594), fill=(60, 44, 30, 255), outline=cv.BRASS + (255,), width=2)
+    d.text((438, 581), "column", font=label, fill=light, anchor="rm")
     for col in range(14):
-        x = 454 + 14.4 * col + 7.2
-        d.line((x, 567, x, 573), fill=(240, 220, 160, 255), width=1)
-        d.text((x, 585), str(col), font=cv.font(10, "bold"), fill=(240, 220, 160, 255), anchor="mm")
-    d.rounded_rectangle((755, 535, 1010, 622), radius=10, fill=(30, 22, 18, 180), outline=(120, 100, 70, 255), width=2)
-    d.text((764, 528), "decoded", font=cv.font(13, "bold"), fill=(220, 200, 150, 255), anchor="lm")
+        x = codex_column_x(col)
+        d.line((x, 571, x, 590), fill=(110, 86, 56, 255), width=1)
+        d.text((x, 556), chr(ord("A") + col), font=small, fill=light, anchor="mm")
+    # Where the decoded words appear.
+    d.rounded_rectangle((754, 534, 1006, 605), radius=10, fill=(30, 22, 18, 190), outline=(120, 100, 70, 255),
+                        width=2)
+    d.text((1000, 528), "decoded", font=cv.font(13, "bold"), fill=(220, 200, 150, 255), anchor="rm")
     return img
 
 
 def codex_paper(w, h):
     img = cv.panel(w, h, fill=(238, 226, 192), border=(150, 120, 80), radius=10, width=3, inner=False)
     d = ImageDraw.Draw(img)
-    f = cv.font(16, "bold")
-    r = cv.rng("codex")
-    for k, y in enumerate((98, 120, 143, 169, 191)):
-        s = "".join(r.choice("ABDEGHKLMNOPRSTUVXZ") for _ in range(26))
-        d.text((16, y - 39 + 3), "%d. %s" % (k + 1, " ".join(s[i:i + 4] for i in range(0, 26, 4))), font=f,
-               fill=(40, 34, 60, 255), anchor="lm")
-    f2 = cv.font(16, "regular")
-    y = 210
-    for line in ["Lay a card on the ruler and slide it", "along both scales. When a card sits", "right, a line of the message is read.",
-                 "", "Five lines, three cards."]:
-        d.text((16, y), line, font=f2, fill=INK + (255,), anchor="lm")
-        y += 24
+    d.text((w / 2, 20), "Found in the capsule", font=cv.font(16, "heavy"), fill=(110, 40, 30, 255), anchor="mm")
+    key_font, code_font = cv.font(16, "heavy"), cv.font(15, "bold")
+    for k, y in enumerate(CODEX_LINE_Y):
+        cy = y + 3 - 39  # the strike-through runs through the middle of the line
+        card, key = codex_key(k)
+        d.text((16, cy), "%d." % (k + 1), font=code_font, fill=INK + (255,), anchor="lm")
+        codex_sign(d, card, 42, cy, 8)
+        d.text((56, cy), key, font=key_font, fill=(110, 40, 30, 255), anchor="lm")
+        d.text((104, cy), codex_cipher(CODEX_FRAGMENTS[k]), font=code_font, fill=(40, 34, 90, 255), anchor="lm")
+    d.line((14, 186, w - 14, 186), fill=(150, 120, 80, 255), width=2)
+    f = cv.font(14, "regular")
+    y = 206
+    for para in ["Each line is locked by a key: the sign of a stencil card, a column letter and a row number.",
+                 "Take that card, then click the letter on the lower scale and the number on the right-hand "
+                 "scale. The line gives up its words."]:
+        for part in cv.wrap(para, f, w - 32):
+            d.text((16, y), part, font=f, fill=INK + (255,), anchor="lm")
+            y += 19
+        y += 8
+    y += 8
+    for card in (1, 2, 3):
+        x = 16 + (card - 1) * 86
+        codex_sign(d, card, x + 10, y, 9)
+        d.text((x + 24, y), "card " + CODEX_ROMAN[card - 1], font=cv.font(14, "bold"), fill=INK + (255,),
+               anchor="lm")
     return img
 
 
-def codex_card(k, w, h):
-    pen = cv.Pen(w, h, ss=3)
-    pen.rect(4, 4, 96, 96, fill=(214, 196, 150, 255), outline=(110, 86, 50, 255), width=2, r=6)
-    r = cv.rng("card%d" % k)
-    for _ in range(9):
-        x, y = r.randrange(14, 76), r.randrange(30, 80)
-        pen.rect(x, y, x + 10, y + 5, fill=(30, 22, 16, 255))
-    pen.text(50, 16, ["I", "II", "III"][k - 1], 16, (110, 40, 30, 255), "heavy")
-    return pen.done()
+def codex_card_body(card, bw, bh):
+    """A stencil card: its sign and number, and the slots cut through it."""
+    ss = 3
+    img = Image.new("RGBA", (bw * ss, bh * ss), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    W2, H2 = bw * ss, bh * ss
+    d.rounded_rectangle((0, 0, W2 - 1, H2 - 1), radius=8 * ss, fill=(110, 86, 50, 255))
+    d.rounded_rectangle((2 * ss, 2 * ss, W2 - 1 - 2 * ss, H2 - 1 - 2 * ss), radius=7 * ss, fill=(222, 204, 156, 255))
+    r = min(W2, H2) * 0.2
+    codex_sign(d, card, W2 / 2, H2 * 0.36, r)
+    d.text((W2 / 2, H2 * 0.68), CODEX_ROMAN[card - 1], font=cv.font(int(H2 * 0.17), "heavy"),
+           fill=(60, 40, 24, 255), anchor="mm")
+    rnd = cv.rng("codex-card%d" % card)
+    for i in range(4):
+        x = W2 * (0.14 + 0.19 * i) + rnd.randrange(0, int(W2 * 0.05) + 1)
+        y = H2 * (0.83 + 0.04 * (i % 2))
+        d.rectangle((x, y, x + W2 * 0.11, y + H2 * 0.05), fill=(0, 0, 0, 0))
+    small = img.convert("RGBa").resize((bw, bh), Image.LANCZOS)
+    return small.convert("RGBA")
+
+
+def codex_card(card, w, h):
+    x0, y0, x1, y1 = CODEX_CARD_BODY[card]
+    img = cv.new(w, h)
+    img.alpha_composite(cv.outline_alpha(codex_card_body(card, x1 - x0, y1 - y0), grow=1), (x0, y0))
+    return img
+
+
+def codex_card_on_ruler(card, w, h):
+    img = cv.new(w, h)
+    img.alpha_composite(cv.outline_alpha(codex_card_body(card, w - 8, h - 8), grow=1), (4, 4))
+    return img
+
+
+def codex_knob(w, h, vertical):
+    img = cv.new(w, h)
+    d = ImageDraw.Draw(img)
+    red = (210, 40, 30, 255)
+    # The pointer sits on the knob's index so that it names the row or column it stands on.
+    if vertical:
+        d.rounded_rectangle((3, 4, 31, 40), radius=7, fill=(230, 190, 90, 255), outline=(90, 60, 20, 255), width=2)
+        d.line((5, 29, 31, 29), fill=red, width=2)
+        d.polygon([(31, 23), (39, 29), (31, 35)], fill=red)
+    else:
+        d.rounded_rectangle((5, 10, 41, 37), radius=7, fill=(230, 190, 90, 255), outline=(90, 60, 20, 255), width=2)
+        d.line((29, 10, 29, 35), fill=red, width=2)
+        d.polygon([(23, 10), (29, 1), (35, 10)], fill=red)
+    return img
+
+
+def codex_ruler(w, h):
+    img = cv.new(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 8, w - 1, h - 9), radius=6, fill=(200, 170, 110, 255), outline=(90, 60, 30, 255), width=2)
+    for x in range(8, w - 4, 7):
+        d.line((x, 9, x, 13 if x % 14 else 17), fill=(90, 60, 30, 255), width=1)
+    return img
+
+
+def codex_fragment(k, w, h):
+    """Decoded words, kept in the part of the picture above the interface bar (the
+    fourth fragment stands almost wholly behind it)."""
+    word = CODEX_FRAGMENTS[k]
+    band = min(h, CODEX_BAR_TOP - CODEX_FRAGMENT_Y[k])
+    img = cv.new(w, h)
+    f = cv.fit_font(word, w - 4, min(16, band + 2), "heavy")
+    cv.text(img, (w / 2, band / 2), word, f, fill=(255, 230, 150, 255), shadow=band > 12)
+    return img
 
 
 def codex_help(w, h):
-    rows = ["Line %d: card %s, column %d, row %d" % (i + 1, ["I", "II", "III"][c - 1], col, row)
-            for i, (col, row, c) in enumerate(CODEX_PLACES)]
-    return help_panel(w, h, "the codex", ["Put the Capsule in first. Click a card to lay it on the ruler;",
-                                           "click the scales to move it."] + rows)
+    img = help_panel(w, h, "the codex", [
+        "Put the Capsule in. Each line of its paper names a card, a column and a row.",
+        "Click the card, then the column's letter and the row's number on the scales."])
+    d = ImageDraw.Draw(img)
+    f = cv.font(19, "bold")
+    for k in range(5):
+        card, key = codex_key(k)
+        x = 24 + k * 136
+        d.rounded_rectangle((x, 112, x + 124, 142), radius=8, fill=(226, 210, 170, 255), outline=(150, 120, 80, 255))
+        d.text((x + 10, 127), "%d" % (k + 1), font=f, fill=INK + (255,), anchor="lm")
+        codex_sign(d, card, x + 38, 127, 9)
+        d.text((x + 52, 127), key, font=f, fill=(110, 40, 30, 255), anchor="lm")
+    return img
 
 
 def codex_piece(e):
     base = e.name.rsplit("/", 1)[-1]
     w, h = e.w, e.h
     if base.startswith("capsula2"):
-        return icons.draw_object(w, h, "capsule", "capsule")
+        # The same colours as the Capsule of the inventory bar.
+        return icons.draw_object(w, h, "Capsule", "capsule.png")
     if base.startswith("hartie"):
         return codex_paper(w, h)
     m = re.match(r"card(\d)_", base)
@@ -481,34 +624,17 @@ def codex_piece(e):
         return codex_card(int(m.group(1)), w, h)
     m = re.match(r"c(\d)\.png$", base)
     if m:
-        img = codex_card(int(m.group(1)), w, h)
-        a = img.getchannel("A").point(lambda v: v * 220 // 255)
-        img.putalpha(a)
-        return img
+        return codex_card_on_ruler(int(m.group(1)), w, h)
     if base.startswith("buton"):
-        pen = cv.Pen(w, h, ss=3)
-        pen.rect(8, 8, 92, 92, fill=(230, 190, 90, 255), outline=(90, 60, 20, 255), width=4, r=24)
-        pen.ellipse(38, 38, 62, 62, fill=(120, 80, 30, 255))
-        return pen.done()
+        return codex_knob(w, h, base.startswith("butonVertical"))
     if base.startswith("rigla"):
-        img = cv.new(w, h)
-        d = ImageDraw.Draw(img)
-        d.rounded_rectangle((0, 10, w - 1, h - 10), radius=6, fill=(200, 170, 110, 255), outline=(90, 60, 30, 255), width=2)
-        for x in range(6, w, 14):
-            d.line((x, 10, x, 18), fill=(90, 60, 30, 255), width=1)
-        return img
+        return codex_ruler(w, h)
     if base.startswith("linie"):
         img = cv.new(w, h)
         ImageDraw.Draw(img).rounded_rectangle((0, 1, w - 1, h - 2), radius=2, fill=(190, 30, 30, 230))
         return img
-    m = re.match(r"msg(\d)_(\d+)_", base)
-    if m:
-        order = ["msg1_761_577.png", "msg1_846_559.png", "msg3_923_543.png", "msg4_761_597.png", "msg5_873_586.png"]
-        word = CODEX_WORDS[order.index(base)]
-        img = cv.new(w, h)
-        d = ImageDraw.Draw(img)
-        d.text((w / 2, h / 2), word, font=cv.fit_font(word, w - 2, 17, "heavy"), fill=(255, 230, 150, 255), anchor="mm")
-        return img
+    if base in CODEX_FRAGMENT_FILES:
+        return codex_fragment(CODEX_FRAGMENT_FILES.index(base), w, h)
     raise RuntimeError("no codex painter for " + e.name)
 
 

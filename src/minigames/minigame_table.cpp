@@ -1,5 +1,6 @@
 #include "minigames/minigame_table.h"
 
+#include "minigames/minigame_codex.h"
 #include "minigames/minigame_front_door.h"
 #include "minigames/minigame_gate.h"
 #include "minigames/minigame_kitchen.h"
@@ -20,6 +21,7 @@ const std::vector<MinigameRow>& minigameTable() {
         {1, 9, true, make<TMiniGameOfficeShelfs>},   // Strange Writings
         {2, 8, false, make<TMiniGameGate>},          // Metal Ring
         {3, 46, false, make<TMiniGameKitchen>},      // Metalic Piece
+        {7, 36, false, make<TMiniGameCodex>},        // Capsule
     };
     return table;
 }
