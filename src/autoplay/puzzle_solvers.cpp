@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "minigames/minigame_codex.h"
 #include "minigames/minigame_front_door.h"
 #include "minigames/minigame_gate.h"
 #include "minigames/minigame_kitchen.h"
@@ -76,9 +77,24 @@ std::optional<PuzzlePress> kitchen(const TMiniGame& game) {
     return std::nullopt;
 }
 
+// Codex: for each line of the paper not read yet, the card of its sign, then the
+// ruler to its row and the card along it to its column.
+std::optional<PuzzlePress> codex(const TMiniGame& game) {
+    const auto& codex = static_cast<const TMiniGameCodex&>(game);
+    constexpr std::array<PuzzlePress, 3> cards{{{955, 221}, {937, 383}, {1086, 351}}};
+    for (int k = 0; k < TMiniGameCodex::numberOfPhrases; ++k) {
+        if (codex.phraseDone[static_cast<size_t>(k)] == 1) continue;
+        const TMiniGameCodex::Place& place = TMiniGameCodex::places[static_cast<size_t>(k)];
+        if (codex.cardId != place.card) return cards[static_cast<size_t>(place.card - 1)];
+        if (codex.verticalButon != place.row) return PuzzlePress{780, 135 + static_cast<int>(place.row * 13.6 + 6.8)};
+        return PuzzlePress{454 + static_cast<int>(place.column * 14.4 + 7.2), 580};
+    }
+    return std::nullopt;
+}
+
 const std::map<int, Solver>& solvers() {
     static const std::map<int, Solver> table{
-        {0, frontDoor}, {1, officeShelves}, {2, gate}, {3, kitchen},
+        {0, frontDoor}, {1, officeShelves}, {2, gate}, {3, kitchen}, {7, codex},
     };
     return table;
 }
