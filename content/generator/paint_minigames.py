@@ -893,11 +893,29 @@ def safe_rims(w, h):
     return img
 
 
+def compact_help(w, h, title, lines):
+    """A help picture whose text all sits in its top 135 pixels: the interface bar is
+    drawn over the rest of it. Returns the picture and the centre y of each line."""
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    d.text((24, 26), "How to solve: " + title, font=cv.fit_font("How to solve: " + title, w - 48, 24, "heavy"),
+           fill=(110, 40, 30, 255), anchor="lm")
+    f = cv.font(18, "regular")
+    ys = []
+    for k, line in enumerate(lines):
+        y = 56 + k * 23
+        d.text((24, y), line, font=f, fill=INK + (255,), anchor="lm")
+        ys.append(y)
+    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    return img, ys
+
+
 def safe_help(w, h):
-    return help_panel(w, h, "the safe", ["Pick up a coin from the table and click a pocket.",
-                                          "Each coin belongs in the pocket marked with its number;",
-                                          "in a wrong pocket it falls back on the table.",
-                                          "Fill all twenty pockets."])
+    img, _ = compact_help(w, h, "the safe", ["Pick up a coin from the table, then click a pocket of the door.",
+                                              "Each coin fits only the pocket with the same number;",
+                                              "in a wrong pocket it falls back on the table.",
+                                              "The safe opens when all twenty coins are in."])
+    return img
 
 
 # ---------------------------------------------------------------- 13: laboratory (folder 13)
@@ -910,7 +928,7 @@ def lab_bg():
     for x, y, w, h, col in GLASSES:
         d.rounded_rectangle((x + 8, y + 10, x + w - 8, y + h - 4), radius=10, outline=(200, 210, 214, 160), width=2)
     d.rounded_rectangle((594, 297, 662, 397), radius=10, outline=(220, 230, 236, 255), width=3)
-    d.text((628, 412), "jar", font=cv.font(14, "bold"), fill=(230, 220, 200, 255), anchor="mm")
+    d.text((584, 330), "jar", font=cv.font(16, "bold"), fill=(230, 220, 200, 255), anchor="rm")
     d.rounded_rectangle((490, 381, 630, 581), radius=8, outline=(150, 120, 80, 255), width=2)
     return img
 
@@ -923,34 +941,67 @@ def glass(col, w, h, fill=True):
     return pen.done()
 
 
-JAR_LAYERS = {0: ((210, 40, 40), 0), 1: ((210, 40, 40), 1), 2: ((50, 80, 220), 0), 3: ((50, 80, 220), 1),
-              4: ((240, 210, 40), 0), 5: ((240, 210, 40), 1), 6: ((60, 180, 70), 0), 7: ((200, 50, 180), 1),
-              8: ((240, 140, 40), 2), 9: ((120, 230, 80), 2)}
+LAB_COLORS = {"R": GLASSES[0][4], "B": GLASSES[1][4], "Y": GLASSES[2][4], "G": GLASSES[3][4], "M": GLASSES[4][4],
+              "O": GLASSES[5][4]}
+LAB_MIXES = [("B", "Y", "G"), ("R", "B", "M"), ("R", "Y", "O")]
+
+
+def colour_dot(img, cx, cy, r, letter):
+    """A drop of one liquid with its initial, so the colours read without colour vision too."""
+    col = LAB_COLORS[letter]
+    pen = cv.Pen(2 * r + 4, 2 * r + 4, ss=4)
+    pen.ellipse(0, 0, 100, 100, fill=cv.shade(col, 0.5) + (255,))
+    pen.ellipse(8, 8, 92, 92, fill=col + (255,))
+    img.alpha_composite(pen.done(), (int(cx - r - 2), int(cy - r - 2)))
+    light = sum(col) > 500
+    ImageDraw.Draw(img).text((cx, cy + 1), letter, font=cv.font(int(r * 1.15), "heavy"),
+                             fill=(40, 30, 20, 255) if light else (255, 255, 255, 255), anchor="mm")
+
+
+def recipe(w, h):
+    """The recipe the player brings to the bench: the three mixtures, then the pouring order.
+    The jar is drawn over its top right corner, so the title keeps to the left."""
+    img = cv.panel(w, h, fill=(240, 228, 196), border=(140, 110, 70), radius=10, width=3, inner=False)
+    d = ImageDraw.Draw(img)
+    d.text((10, 16), "Acid Recipe", font=cv.font(15, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    sign = cv.font(17, "heavy")
+    for k, (a, b, c) in enumerate(LAB_MIXES):
+        y = 44 + k * 30
+        colour_dot(img, 22, y, 11, a)
+        d.text((42, y), "+", font=sign, fill=INK + (255,), anchor="mm")
+        colour_dot(img, 62, y, 11, b)
+        d.text((84, y), "=", font=sign, fill=INK + (255,), anchor="mm")
+        colour_dot(img, 108, y, 13, c)
+    d.line((10, 128, w - 10, 128), fill=(150, 120, 80, 255), width=1)
+    d.text((10, 142), "then pour:", font=cv.font(14, "bold"), fill=INK + (255,), anchor="lm")
+    for k, c in enumerate("GMO"):
+        x = 24 + k * 44
+        colour_dot(img, x, 168, 12, c)
+        d.text((x, 190), str(k + 1), font=cv.font(12, "heavy"), fill=(110, 40, 30, 255), anchor="mm")
+        if k < 2:
+            d.polygon(cv.arrow_points(1, x + 22, 168, 6), fill=INK + (255,))
+    return img
+
+
+# What each jar picture holds, bottom layer first. Pictures 0..5 are one primary poured
+# first (bottom) or second (middle); 6..8 are the acid steps, each showing everything
+# poured so far, since only the current step's picture is drawn; 8 and 9 bubble.
+JAR_LAYERS = {0: ["R"], 1: [None, "R"], 2: ["B"], 3: [None, "B"], 4: ["Y"], 5: [None, "Y"],
+              6: ["G"], 7: ["G", "M"], 8: ["G", "M", "O"], 9: ["G", "G", "G"]}
 
 
 def jar(i, w, h):
-    col, level = JAR_LAYERS[i]
     img = cv.new(w, h)
     d = ImageDraw.Draw(img)
-    y0, y1 = [(60, 96), (30, 60), (8, 30)][level]
-    d.rounded_rectangle((6, y0, w - 6, y1), radius=6, fill=col + (230,))
+    for level, letter in enumerate(JAR_LAYERS[i]):
+        if letter is None:
+            continue
+        y0, y1 = [(60, 96), (30, 60), (8, 30)][level]
+        d.rounded_rectangle((6, y0, w - 6, y1), radius=6, fill=LAB_COLORS[letter] + (230,))
     if i >= 8:
         for k in range(6):
             x = 12 + k * 9
             d.ellipse((x, 14 + (k % 3) * 6, x + 6, 20 + (k % 3) * 6), fill=(255, 255, 255, 200))
-    return img
-
-
-def recipe(w, h):
-    img = cv.panel(w, h, fill=(240, 228, 196), border=(140, 110, 70), radius=10, width=3, inner=False)
-    d = ImageDraw.Draw(img)
-    d.text((w / 2, 18), "Acid Recipe", font=cv.font(16, "heavy"), fill=(110, 40, 30, 255), anchor="mm")
-    lines = [("blue + yellow", "= green"), ("red + blue", "= magenta"), ("red + yellow", "= orange"), ("then pour:", ""),
-             ("green, magenta,", ""), ("orange", "")]
-    for k, (a, b) in enumerate(lines):
-        d.text((10, 46 + k * 24), a, font=cv.font(13, "bold"), fill=INK + (255,), anchor="lm")
-        if b:
-            d.text((10, 58 + k * 24), b, font=cv.font(12, "regular"), fill=INK + (255,), anchor="lm")
     return img
 
 
@@ -974,10 +1025,21 @@ def lab_piece(e):
 
 
 def lab_help(w, h):
-    return help_panel(w, h, "the laboratory", ["Bring the three Chemicals and the Acid Recipe.",
-                                                "Pour two glasses into the jar to mix a colour:",
-                                                "blue + yellow = green, red + blue = magenta, red + yellow = orange.",
-                                                "Then pour green, magenta and orange, in that order, and take the acid."])
+    img, ys = compact_help(w, h, "the laboratory", [
+        "Bring the Acid Recipe and the three Chemicals to the bench.",
+        "Pour two glasses into the jar to mix a colour:",
+        "",
+        "Then pour green, magenta and orange, in that order; take the acid."])
+    d = ImageDraw.Draw(img)
+    x = 34
+    for a, b, c in LAB_MIXES:
+        colour_dot(img, x, ys[2], 10, a)
+        d.text((x + 19, ys[2]), "+", font=cv.font(17, "heavy"), fill=INK + (255,), anchor="mm")
+        colour_dot(img, x + 38, ys[2], 10, b)
+        d.text((x + 58, ys[2]), "=", font=cv.font(17, "heavy"), fill=INK + (255,), anchor="mm")
+        colour_dot(img, x + 80, ys[2], 11, c)
+        x += 150
+    return img
 
 
 # ---------------------------------------------------------------- dispatch

@@ -4,7 +4,9 @@
 #include "minigames/minigame_front_door.h"
 #include "minigames/minigame_gate.h"
 #include "minigames/minigame_kitchen.h"
+#include "minigames/minigame_lab.h"
 #include "minigames/minigame_office_shelfs.h"
+#include "minigames/minigame_seif.h"
 
 namespace {
 
@@ -22,6 +24,9 @@ const std::vector<MinigameRow>& minigameTable() {
         {2, 8, false, make<TMiniGameGate>},          // Metal Ring
         {3, 46, false, make<TMiniGameKitchen>},      // Metalic Piece
         {7, 36, false, make<TMiniGameCodex>},        // Capsule
+        {12, -1, false, make<TMiniGameSeif>},
+        // The laboratory takes its four objects out of the bar itself.
+        {13, -1, false, make<TMiniGameLab>},
     };
     return table;
 }
