@@ -4,6 +4,10 @@
 # so that an input that once broke a reader fails again. Only the corpus is run
 # (FUZZ_RUNS=0: no new mutations), so the outcome does not depend on luck; long
 # fuzzing is scripts/fuzz.sh SECONDS by hand.
+# (scripts/sanitize.sh --ci, the readers', hardening and recording tests under
+# ASan and UBSan, is not called here yet: the SDL tests still report leaks inside
+# the OpenGL driver, which SDL unloads before LeakSanitizer looks, so
+# scripts/lsan.supp cannot name them.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -23,8 +23,8 @@ KITCHEN = [((550, 12), (182, 210), (580, 54)), ((718, 115), (184, 200), (750, 15
 CODEX_PLACES = [(2, 3, 1), (11, 17, 3), (11, 9, 2), (6, 5, 3), (1, 17, 2)]
 CODEX_WORDS = ["THE LAST", "CRYSTAL", "SLEEPS", "BELOW THE", "CHAPEL"]
 SEASONS = [("Spring", (90, 170, 80)), ("Summer", (230, 190, 50)), ("Autumn", (214, 110, 40)), ("Winter", (90, 140, 220))]
-SEASON_ICONS = [["leaf", "rose", "seeds"], ["star", "cherry", "shell"], ["leaf", "mushroom", "apple"],
-                ["snow", "moon", "candle"]]
+SEASON_ICONS = [["tulip", "seedling", "butterfly"], ["sun", "cherry", "shell"], ["leaf", "mushroom", "pumpkin"],
+                ["snow", "candle", "mitt"]]
 COIN_POCKETS = [(729, 86, 65, 66), (808, 85, 63, 63), (882, 86, 59, 58), (950, 89, 50, 51), (731, 187, 65, 65),
                 (808, 186, 63, 62), (882, 188, 59, 58), (950, 190, 50, 51), (731, 285, 66, 66), (809, 286, 63, 61),
                 (882, 286, 59, 58), (950, 288, 50, 51), (733, 388, 68, 70), (810, 392, 63, 63), (884, 394, 58, 57),
@@ -75,6 +75,26 @@ def help_panel(w, h, title, lines, draw=None):
             d.text((24, y), part, font=f, fill=INK + (255,), anchor="lm")
             y += 25
     d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    if draw:
+        draw(img, d)
+    return img
+
+
+def help_panel_top(w, h, title, lines, draw=None, text_w=None):
+    """A help picture whose whole message sits in its top 140 pixels: the interface
+    bar is drawn over the rest of it while it is shown."""
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    text_w = text_w or w - 40
+    d.text((20, 22), "How to solve: " + title, font=cv.fit_font("How to solve: " + title, w - 150, 22, "heavy"),
+           fill=(110, 40, 30, 255), anchor="lm")
+    d.text((w - 18, 22), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    f = cv.font(17, "regular")
+    y = 52
+    for line in lines:
+        for part in cv.wrap(line, f, text_w - 20):
+            d.text((20, y), part, font=f, fill=INK + (255,), anchor="lm")
+            y += 22
     if draw:
         draw(img, d)
     return img
@@ -182,15 +202,16 @@ def front_door_anim(k):
 def front_door_help(w, h):
     def draw(img, d):
         for i in range(6):
-            x, y = 420 + (i % 3) * 90, 80 + (i // 3) * 100
+            x, y = 410 + i * 48, 46
             click = i in (1, 3, 5)
-            d.rounded_rectangle((x, y, x + 70, y + 80), radius=10, fill=(240, 200, 90, 255) if click else (150, 130, 110, 255))
-            d.text((x + 35, y + 40), "ABCDEF"[i], font=cv.font(34, "heavy"), fill=INK + (255,), anchor="mm")
+            d.rounded_rectangle((x, y, x + 40, y + 52), radius=8, fill=(240, 200, 90, 255) if click else (150, 130, 110, 255),
+                                outline=(90, 60, 20, 255), width=2)
+            d.text((x + 20, y + 26), "ABCDEF"[i], font=cv.font(26, "heavy"), fill=INK + (255,), anchor="mm")
             if click:
-                d.text((x + 35, y + 92), "click", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="mm")
-    return help_panel(w, h, "the front door", ["Each click flips a leg and two others.",
-                                               "From the start, click legs B, D and F once each:",
-                                               "all six legs then stand up."], draw)
+                d.text((x + 20, y + 66), "click", font=cv.font(14, "bold"), fill=(150, 40, 30, 255), anchor="mm")
+    return help_panel_top(w, h, "the front door", ["Each click flips a leg and two others.",
+                                                   "From the start, click legs B, D and F",
+                                                   "once each: all six legs then stand up."], draw, 370)
 
 
 # ---------------------------------------------------------------- 1: office shelves (folder 1)
@@ -239,13 +260,20 @@ def office_clue(w, h):
 
 def office_help(w, h):
     def draw(img, d):
-        clue = office_clue(300, 440).resize((150, 220))
-        img.alpha_composite(clue, (w - 190, 40))
-    return help_panel(w, h, "the office shelves", [
+        for row, label in enumerate(("top", "bottom")):
+            y = 58 + row * 42
+            d.text((420, y), label, font=cv.font(15, "bold"), fill=INK + (255,), anchor="lm")
+            for k in range(7):
+                pen = cv.Pen(34, 36, ss=3)
+                pen.rect(3, 2, 97, 98, fill=(70, 50, 40, 255), r=12)
+                shape_mark(pen, BOOK_SHAPES[k], 50, 50, 34, BOOK_INK[row])
+                img.alpha_composite(pen.done(), (478 + k * 32, y - 18))
+        d.text((590, 128), "left to right", font=cv.font(14, "regular"), fill=INK + (255,), anchor="mm")
+    return help_panel_top(w, h, "the office shelves", [
         "Put in the Strange Writings first.",
-        "Click a book, then another: they swap places.",
-        "Top shelf: the gold signs in the writings' order;",
-        "bottom shelf: the silver signs in the same order."], draw)
+        "Click a book, then another: they swap.",
+        "Top shelf: the gold signs in the order",
+        "of the writings; bottom: the silver ones."], draw, 380)
 
 
 # ---------------------------------------------------------------- 2: gate (folder 0)
@@ -264,12 +292,17 @@ def gate_bg():
 
 def gate_help(w, h):
     def draw(img, d):
-        for r, c in ((110, (150, 120, 90)), (80, (170, 170, 180)), (45, (120, 110, 100))):
-            d.ellipse((540 - r, 150 - r, 540 + r, 150 + r), outline=c + (255,), width=26)
-            d.polygon([(540, 150 - r - 12), (530, 150 - r + 10), (550, 150 - r + 10)], fill=(230, 60, 40, 255))
-    return help_panel(w, h, "the gate", ["Put the Metal Ring in the middle first.",
-                                          "Click a ring to turn it.",
-                                          "Turn all three until their red marks point up at the gate's mark."], draw)
+        cx, cy = 560, 90
+        d.polygon([(cx, 46), (cx - 8, 34), (cx + 8, 34)], fill=(200, 150, 40, 255))
+        for r, c in ((42, (150, 120, 90)), (30, (170, 170, 180)), (17, (120, 110, 100))):
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), outline=c + (255,), width=11)
+            d.polygon([(cx, cy - r - 5), (cx - 5, cy - r + 6), (cx + 5, cy - r + 6)], fill=(230, 60, 40, 255))
+        d.text((cx + 60, 60), "all red marks", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+        d.text((cx + 60, 80), "straight up", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+    return help_panel_top(w, h, "the gate", ["Put the Metal Ring in the middle first.",
+                                              "Click a ring to turn it.",
+                                              "Turn all three until their red marks",
+                                              "point up at the gate's mark."], draw, 370)
 
 
 # ---------------------------------------------------------------- 3: kitchen (folder 3)
@@ -299,9 +332,11 @@ def kitchen_symbol(pen, state, cx, cy, r):
 
 
 def kitchen_strip(e):
+    # The tile fills the segment's click square, which lies inside the cell.
+    (dx, dy), _, (cx, cy) = KITCHEN[int(e.name.rsplit("/", 1)[1][0])]
     frames = []
     for state in range(3):
-        pen = cv.Pen(e.w, e.h, ss=3, box=(0, 0, 100, 100))
+        pen = cv.Pen(e.w, e.h, ss=3, box=(cx - dx, cy - dy, 120, 120))
         pen.rect(8, 8, 92, 92, fill=(180, 160, 120, 255), outline=(90, 70, 40, 255), width=3, r=14)
         kitchen_symbol(pen, state, 50, 50, 16)
         frames.append(pen.done())
@@ -310,16 +345,17 @@ def kitchen_strip(e):
 
 def kitchen_help(w, h):
     def draw(img, d):
-        for st, x in ((0, 430), (1, 540), (2, 640)):
-            pen = cv.Pen(80, 80, ss=3)
+        for st, x in ((0, 430), (1, 540), (2, 620)):
+            pen = cv.Pen(64, 64, ss=3)
             pen.rect(4, 4, 96, 96, fill=(180, 160, 120, 255), r=14)
             kitchen_symbol(pen, st, 50, 50, 18)
-            img.alpha_composite(pen.done(), (x, 100))
-            d.text((x + 40, 200), "goal" if st == 0 else "no", font=cv.font(18, "bold"),
+            img.alpha_composite(pen.done(), (x, 42))
+            d.text((x + 32, 122), "goal" if st == 0 else "no", font=cv.font(16, "bold"),
                    fill=(40, 120, 40, 255) if st == 0 else (150, 40, 30, 255), anchor="mm")
-    return help_panel(w, h, "the kitchen", ["Put the Metalic Piece in the top place first.",
-                                             "Each click moves a plate to its next sign.",
-                                             "Click every plate until all six show the green sun."], draw)
+    return help_panel_top(w, h, "the kitchen", ["Put the Metalic Piece in the top place.",
+                                                 "Each click moves a plate to its next sign.",
+                                                 "Click every plate until all six show",
+                                                 "the green sun."], draw, 380)
 
 
 # ---------------------------------------------------------------- 5: fusebox (folder 5)
@@ -360,17 +396,18 @@ def fuse_bulb(w, h):
 
 def fuse_help(w, h):
     def draw(img, d):
-        d.text((420, 110), "Press the buttons in this order:", font=cv.font(18, "bold"), fill=INK + (255,), anchor="lm")
-        seq = "  ".join(str(b + 1) for b in FUSE_ORDER)
-        d.text((420, 150), seq, font=cv.font(30, "heavy"), fill=(150, 40, 30, 255), anchor="lm")
+        # The button row as on the box, each with the step at which it goes down.
+        d.text((420, 44), "step", font=cv.font(13, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+        d.text((420, 118), "button", font=cv.font(13, "bold"), fill=INK + (255,), anchor="lm")
         for k in range(8):
-            x = 420 + 32 * k
-            d.rounded_rectangle((x, 190, x + 24, 236), radius=5, fill=(220, 220, 214, 255), outline=(70, 70, 70, 255), width=2)
-            d.text((x + 12, 250), str(k + 1), font=cv.font(14, "bold"), fill=INK + (255,), anchor="mm")
-            d.text((x + 12, 176), str(FUSE_ORDER.index(k) + 1), font=cv.font(14, "bold"), fill=(150, 40, 30, 255), anchor="mm")
-    return help_panel(w, h, "the fusebox", ["Buttons are counted from the left.",
-                                             "A wrong press lets every button up again.",
-                                             "Red numbers above: when to press each one."], draw)
+            x = 478 + 28 * k
+            d.text((x + 11, 44), str(FUSE_ORDER.index(k) + 1), font=cv.font(17, "heavy"), fill=(150, 40, 30, 255), anchor="mm")
+            d.rounded_rectangle((x, 58, x + 22, 100), radius=5, fill=(220, 220, 214, 255), outline=(70, 70, 70, 255), width=2)
+            d.text((x + 11, 118), str(k + 1), font=cv.font(15, "bold"), fill=INK + (255,), anchor="mm")
+    seq = ", ".join(str(b + 1) for b in FUSE_ORDER)
+    return help_panel_top(w, h, "the fusebox", ["Press the buttons, counted from the left,",
+                                                 "in this order: " + seq + ".",
+                                                 "A wrong press lets every button up again."], draw, 400)
 
 
 # ---------------------------------------------------------------- 6: beach (folder 6)
@@ -400,14 +437,24 @@ def beach_ring(e, r_in, r_out):
 
 
 def beach_help(w, h):
+    def stone(d, cx, cy, angles):
+        for i, r in reversed(list(enumerate((12, 24, 36, 48)))):
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=cv.shade((200, 180, 140), 0.85 + 0.05 * i) + (255,),
+                      outline=(120, 100, 70, 255), width=2)
+        for i, (r_in, r_out) in enumerate(((0, 12), (12, 24), (24, 36), (36, 48))):
+            a = math.radians(angles[i] - 90)
+            d.line((cx + (r_in + 1) * math.cos(a), cy + (r_in + 1) * math.sin(a),
+                    cx + (r_out - 1) * math.cos(a), cy + (r_out - 1) * math.sin(a)), fill=(200, 40, 40, 255), width=5)
+
     def draw(img, d):
-        for r in (40, 70, 100, 130):
-            d.ellipse((560 - r, 150 - r, 560 + r, 150 + r), outline=(150, 130, 100, 255), width=3)
-        d.rectangle((556, 20, 564, 150), fill=(200, 40, 40, 255))
-    return help_panel(w, h, "the beach stone", ["Put the Sea Horse in first.",
-                                                "Click a ring to turn it a little.",
-                                                "Turn the rings until the red line runs straight,",
-                                                "in one piece, from the centre to the rim."], draw)
+        stone(d, 470, 88, (75, 120, 45, 300))
+        d.polygon(cv.arrow_points(1, 540, 88, 12), fill=(150, 40, 30, 255))
+        stone(d, 610, 88, (120, 120, 120, 120))
+        d.text((680, 88), "open", font=cv.font(16, "bold"), fill=(40, 120, 40, 255), anchor="mm")
+    return help_panel_top(w, h, "the beach stone", ["Put the Sea Horse in first.",
+                                                     "Click a ring to turn it a little.",
+                                                     "Turn the rings until the red marks",
+                                                     "make one straight line."], draw, 400)
 
 
 # ---------------------------------------------------------------- 7: codex (folder 7)
@@ -641,60 +688,106 @@ def codex_piece(e):
 # ---------------------------------------------------------------- 8: towers (folder 8)
 
 RING_COLORS = [(200, 60, 50), (230, 150, 40), (80, 160, 80), (70, 110, 210)]
+RING_WIDTHS = [76, 62, 48, 34]  # ring 0 the largest; each picture is 76 wide, the ring centred in it
+TOWER_PEGS = (472, 647, 822)    # middle of each peg: ring pictures are drawn at 434 + 175 p
 
 
 def towers_bg():
     img = table_background("The towers", "mg8")
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle((400, 556, 890, 580), radius=8, fill=(110, 76, 46, 255))
-    for p, cx in enumerate((472, 647, 822)):
-        d.rounded_rectangle((cx - 5, 400, cx + 5, 560), radius=4, fill=(150, 110, 70, 255))
-        d.text((cx, 380), str(p + 1), font=cv.font(24, "heavy"), fill=(240, 220, 170, 255), anchor="mm")
+    # The altar slab with three pegs; rings at heights 0..3 sit from y 460 down to 559.
+    d.rounded_rectangle((392, 556, 898, 584), radius=8, fill=(118, 82, 50, 255), outline=(70, 46, 28, 255), width=2)
+    for p, cx in enumerate(TOWER_PEGS):
+        d.rounded_rectangle((cx - 5, 404, cx + 5, 560), radius=4, fill=(160, 118, 74, 255),
+                            outline=(96, 66, 40, 255), width=1)
+        d.ellipse((cx - 9, 398, cx + 9, 410), fill=(176, 132, 84, 255))
+        cv.text(img, (cx, 378), str(p + 1), cv.font(26, "heavy"), (250, 228, 180, 255))
+    cv.text(img, (645, 325), "Move the stack to peg 3", cv.font(22, "bold"), (236, 214, 168, 255))
     return img
 
 
+def tower_ring_shape(pen, i, cx, top, bottom, scale=1.0):
+    """A ring seen from the side: a rounded band, lighter on top, darker below."""
+    half = RING_WIDTHS[i] * scale / 2
+    c = RING_COLORS[i]
+    pen.rect(cx - half, top, cx + half, bottom, fill=cv.shade(c, 0.55) + (255,), r=4)
+    pen.rect(cx - half + 1, top + 1, cx + half - 1, bottom - 3, fill=c + (255,), r=4)
+    pen.rect(cx - half + 4, top + 3, cx + half - 4, top + 6, fill=cv.shade(c, 1.35) + (255,), r=2)
+
+
 def tower_ring(i, w, h):
-    rw = [76, 64, 52, 40][i]
-    pen = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))
-    x0 = (w - rw) / 2
-    pen.rect(x0 * 100 / w, 8, (x0 + rw) * 100 / w, 92, fill=RING_COLORS[i] + (255,),
-             outline=cv.shade(RING_COLORS[i], 0.5) + (255,), width=1, r=3)
+    pen = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))  # coordinates in pixels
+    tower_ring_shape(pen, i, w / 2, 2, h - 2)
     return pen.done()
 
 
 def towers_help(w, h):
-    def draw(img, d):
-        for p in range(3):
-            cx = 440 + p * 90
-            d.line((cx, 120, cx, 230), fill=(120, 90, 60, 255), width=5)
-            d.text((cx, 248), str(p + 1), font=cv.font(16, "bold"), fill=INK + (255,), anchor="mm")
-        for i in range(4):
-            rw = [76, 64, 52, 40][i]
-            y = 214 - i * 22
-            d.rounded_rectangle((620 - rw / 2, y, 620 + rw / 2, y + 18), radius=4, fill=RING_COLORS[i] + (255,))
-    return help_panel(w, h, "the towers", ["Move the whole stack from peg 1 to peg 3.",
-                                            "Click a peg to lift its top ring, click another to put it down.",
-                                            "A ring never goes on a smaller one. 15 moves are enough."], draw)
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    title = "How to solve: the towers"
+    d.text((24, 28), title, font=cv.font(26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    f = cv.font(18, "regular")
+    lines = ["Move the whole stack from peg 1 to peg 3.",
+             "Click a peg to lift its top ring,",
+             "then click a peg to put the ring down.",
+             "A ring never goes on a smaller one."]
+    for k, line in enumerate(lines):
+        d.text((24, 62 + 22 * k), line, font=f, fill=INK + (255,), anchor="lm")
+    # Peg 1 with the stack faded, peg 3 with the stack in place, an arrow between them.
+    pen = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))
+    base = 128
+    pegs = (470, 570, 670)
+    pen.rect(430, base, 710, base + 5, fill=(120, 86, 54, 255), r=2)
+    for cx in pegs:
+        pen.rect(cx - 2, 62, cx + 2, base, fill=(150, 110, 70, 255), r=1)
+    for i in range(4):
+        y = base - 16 - 15 * i
+        gp = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))
+        tower_ring_shape(gp, i, pegs[0], y, y + 14, 0.8)
+        ghost = gp.done()
+        ghost.putalpha(ghost.getchannel("A").point(lambda v: v * 35 // 100))
+        img.alpha_composite(ghost)
+        tower_ring_shape(pen, i, pegs[2], y, y + 14, 0.8)
+    pen.arc(470, 14, 670, 80, 200, 340, (110, 40, 30, 255), 3)
+    pen.poly([(652, 28), (670, 24), (662, 41)], fill=(110, 40, 30, 255))
+    img.alpha_composite(pen.done())
+    for k, cx in enumerate(pegs):
+        d.text((cx, 51), str(k + 1), font=cv.font(16, "bold"), fill=INK + (255,), anchor="mm")
+    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    return img
 
 
 # ---------------------------------------------------------------- 9: strip puzzle (folder 9)
+
+# The board as the game places it: strip columns at x 420..478 and 797..855, rows 50 px
+# from y 153; the doors slide from 500 / 633 until the left one reaches 442.
+DOOR_MARGIN = 36  # the outer part of each door picture is clear, so open doors leave the strips seen
 
 
 def puzzle_bg():
     img = table_background("The hidden ring", "mg9")
     d = ImageDraw.Draw(img)
-    d.rectangle((400, 140, 876, 566), fill=(40, 30, 24, 255))
-    d.rectangle((500, 152, 766, 554), fill=(20, 16, 14, 255))
-    d.rectangle((572, 300, 693, 405), fill=(60, 40, 28, 255))
+    d.rectangle((404, 128, 976, 584), fill=(52, 38, 28, 255))
+    # Stone jambs between the strip columns and the doors; the niche behind the doors.
+    for x0, x1 in ((480, 536), (730, 795)):
+        d.rectangle((x0, 150, x1, 556), fill=(92, 84, 76, 255))
+        for y in range(150, 556, 34):
+            d.line((x0, y, x1, y), fill=(70, 64, 58, 255), width=2)
+    d.rectangle((536, 152, 730, 554), fill=(18, 14, 12, 255))
+    d.rounded_rectangle((572, 300, 693, 405), radius=10, fill=(64, 44, 30, 255), outline=(110, 80, 50, 255), width=2)
     for c in (0, 1):
         x = 420 + 377 * c
-        for r in range(8):
-            d.rectangle((x, 153 + 50 * r, x + 58, 203 + 50 * r), outline=(90, 70, 50, 255), width=1)
-    d.line((942, 140, 942, 210), fill=(200, 170, 90, 255), width=3)
+        d.rectangle((x - 2, 151, x + 59, 555), outline=(150, 118, 70, 255), width=2)
+    # The tassel's cord comes down from the top of the frame.
+    d.line((942, 130, 942, 262), fill=(200, 170, 90, 255), width=3)
+    cv.text(img, (449, 570), "1 - 8", cv.font(18, "bold"), (236, 214, 168, 255))
+    cv.text(img, (826, 570), "9 - 16", cv.font(18, "bold"), (236, 214, 168, 255))
     return img
 
 
 def puzzle_column(col):
+    """The whole picture of one column, cut into its eight strips: night sky on the
+    left, sunset on the right, a river winding down each."""
     w, h = 58, 400
     top, bottom = STRIP_COLORS[col]
     img = cv.vgradient(w, h, top, bottom)
@@ -709,8 +802,23 @@ def puzzle_strip(i, w, h):
     img = puzzle_column(col).crop((0, row * 50, 58, row * 50 + 50)).resize((w, h))
     d = ImageDraw.Draw(img)
     d.rectangle((0, 0, w - 1, h - 1), outline=(30, 20, 14, 255), width=1)
-    d.text((6, 4), str(i + 1), font=cv.font(16, "heavy"), fill=(255, 255, 255, 255), anchor="la",
+    # The number stands off the middle, so a mirrored strip shows it on the other side.
+    d.text((7, h // 2), str(i + 1), font=cv.font(18, "heavy"), fill=(255, 255, 255, 255), anchor="lm",
            stroke_width=2, stroke_fill=(0, 0, 0, 255))
+    return img
+
+
+def puzzle_door(w, h, left):
+    body = cv.panel(w - DOOR_MARGIN, h, fill=(110, 70, 40), border=(70, 44, 26), radius=6, width=4, inner=False)
+    body = cv.tint_noise(body, cv.seed_of("door" + str(left)), 0.15, 8)
+    d = ImageDraw.Draw(body)
+    bw = body.width
+    for y in range(30, h, 60):
+        d.line((10, y, bw - 10, y), fill=(80, 50, 30, 255), width=2)
+    hx = bw - 18 if left else 18
+    d.ellipse((hx - 8, h / 2 - 8, hx + 8, h / 2 + 8), fill=cv.BRASS + (255,))
+    img = cv.new(w, h)
+    img.alpha_composite(body, (DOOR_MARGIN if left else 0, 0))
     return img
 
 
@@ -721,25 +829,23 @@ def puzzle_piece(e):
     if m:
         return puzzle_strip(int(m.group(1)) - 1, w, h)
     if base.startswith("door_"):
-        img = cv.panel(w, h, fill=(110, 70, 40), border=(70, 44, 26), radius=6, width=4, inner=False)
-        img = cv.tint_noise(img, cv.seed_of(base), 0.15, 8)
-        d = ImageDraw.Draw(img)
-        for y in range(30, h, 60):
-            d.line((10, y, w - 10, y), fill=(80, 50, 30, 255), width=2)
-        hx = w - 20 if "left" in base else 20
-        d.ellipse((hx - 8, h / 2 - 8, hx + 8, h / 2 + 8), fill=cv.BRASS + (255,))
-        return img
+        return puzzle_door(w, h, "left" in base)
     if base.startswith("rama"):
+        # Drawn at (289, 0): a carved frame around the board and the tassel, clear inside.
         img = cv.new(w, h)
         d = ImageDraw.Draw(img)
-        d.rectangle((0, 0, w - 1, h - 1), outline=cv.BRASS_DARK + (255,), width=22)
-        d.rectangle((12, 12, w - 13, h - 13), outline=cv.BRASS + (255,), width=6)
+        box = (392 - 289, 112, 988 - 289, 598)
+        d.rounded_rectangle(box, radius=14, outline=cv.BRASS_DARK + (255,), width=16)
+        d.rounded_rectangle((box[0] + 5, box[1] + 5, box[2] - 5, box[3] - 5), radius=10,
+                            outline=cv.BRASS + (255,), width=4)
         return img
     if base.startswith("tossel"):
         pen = cv.Pen(w, h, ss=3)
-        pen.line([(50, 0), (50, 60)], (200, 170, 90, 255), 6)
-        pen.ellipse(28, 55, 72, 70, fill=(200, 40, 50, 255))
-        pen.poly([(30, 66), (70, 66), (84, 100), (16, 100)], fill=(170, 30, 40, 255))
+        pen.line([(50, 0), (50, 62)], (200, 170, 90, 255), 6)
+        pen.ellipse(26, 56, 74, 72, fill=(200, 40, 50, 255))
+        pen.poly([(30, 68), (70, 68), (86, 100), (14, 100)], fill=(170, 30, 40, 255))
+        for x in (30, 42, 54, 66):
+            pen.line([(x, 74), (x + (x - 50) * 0.3, 98)], (120, 20, 30, 255), 2)
         return pen.done()
     if base.startswith("inel"):
         return icons.draw_object(w, h, "ring handle", "ringHandle")
@@ -747,15 +853,26 @@ def puzzle_piece(e):
 
 
 def puzzle_help(w, h):
-    def draw(img, d):
-        for c in (0, 1):
-            for r in range(8):
-                s = puzzle_strip(c * 8 + r, 29, 25)
-                img.alpha_composite(s, (560 + c * 60, 40 + r * 26))
-    return help_panel(w, h, "the hidden ring", ["Click a strip, then another: they swap.",
-                                                 "Left column: 1 to 8 from the top; right column: 9 to 16.",
-                                                 "A strip in the wrong column shows mirrored.",
-                                                 "Then pull the tassel and take the ring."], draw)
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    d.text((24, 28), "How to solve: the hidden ring", font=cv.font(26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    f = cv.font(18, "regular")
+    lines = ["Click a strip, then another: the two swap.",
+             "Left column 1 to 8 from the top, right 9 to 16.",
+             "A strip in the wrong column shows mirrored.",
+             "Then pull the tassel and take the ring."]
+    for k, line in enumerate(lines):
+        d.text((24, 62 + 22 * k), line, font=f, fill=INK + (255,), anchor="lm")
+    # The finished picture: both columns in order, numbered at both ends.
+    for c in (0, 1):
+        x = 540 + c * 92
+        img.alpha_composite(puzzle_column(c).resize((40, 96)), (x, 34))
+        for r in range(1, 8):
+            d.line((x, 34 + r * 12, x + 39, 34 + r * 12), fill=(30, 20, 14, 255), width=1)
+        d.text((x - 6, 40), str(c * 8 + 1), font=cv.font(14, "bold"), fill=INK + (255,), anchor="rm")
+        d.text((x - 6, 124), str(c * 8 + 8), font=cv.font(14, "bold"), fill=INK + (255,), anchor="rm")
+    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    return img
 
 
 # ---------------------------------------------------------------- 10: seasons (folder 10)
@@ -765,13 +882,30 @@ SEASON_SLOTS = ([(332, y) for y in (171, 236, 301, 365, 431, 496)] + [(898, y) f
                    (674, 460), (481, 266), (481, 331), (481, 396)])
 
 
+# Each season's mark, on its side of the square and in the corner of its runes,
+# so that a rune's side can be told by shape as well as by colour.
+SEASON_MARKS = ["triangle", "circle", "diamond", "star"]
+SEASON_SIDES = ["top", "right", "bottom", "left"]
+
+
+def season_mark(img, season, cx, cy, r, color=(255, 255, 255)):
+    size = int(r * 2 + 6)
+    pen = cv.Pen(size, size, ss=4)
+    k = 100.0 / size
+    shape_mark(pen, SEASON_MARKS[season], 50, 50, r * k, (40, 28, 18))
+    shape_mark(pen, SEASON_MARKS[season], 50, 50, (r - 1.5) * k, color)
+    img.alpha_composite(pen.done(), (int(cx - size / 2), int(cy - size / 2)))
+
+
 def seasons_bg():
     img = table_background("The seasons", "mg10")
     d = ImageDraw.Draw(img)
-    for (name, col), (x0, y0, x1, y1, lx, ly) in zip(SEASONS, [(530, 186, 750, 268, 640, 172), (736, 256, 812, 470, 846, 363),
-                                                                (530, 452, 750, 532, 640, 548), (470, 256, 548, 470, 432, 363)]):
+    frames = [(530, 186, 750, 268, 640, 168), (736, 256, 812, 470, 858, 363), (530, 452, 750, 532, 640, 552),
+              (470, 256, 548, 470, 422, 363)]
+    for s, ((name, col), (x0, y0, x1, y1, lx, ly)) in enumerate(zip(SEASONS, frames)):
         d.rounded_rectangle((x0, y0, x1, y1), radius=12, fill=cv.shade(col, 0.55) + (255,), outline=col + (255,), width=4)
-        d.text((lx, ly), name, font=cv.font(20, "heavy"), fill=col + (255,), anchor="mm")
+        d.text((lx, ly), name, font=cv.font(19, "heavy"), fill=col + (255,), anchor="mm")
+        season_mark(img, s, lx, ly + 22, 9, col)
     for x, y in SEASON_SLOTS:
         d.rounded_rectangle((x, y, x + 58, y + 60), radius=8, outline=(150, 120, 80, 255), width=2)
     d.rounded_rectangle((544, 259, 740, 459), radius=16, outline=(120, 100, 70, 255), width=3)
@@ -784,6 +918,13 @@ def snowflake(pen, c):
         pen.line([(50 - 40 * math.cos(r), 50 - 40 * math.sin(r)), (50 + 40 * math.cos(r), 50 + 40 * math.sin(r))], c, 6)
 
 
+def sun(pen, c):
+    for a in range(0, 360, 30):
+        r = math.radians(a)
+        pen.line([(50 + 28 * math.cos(r), 50 + 28 * math.sin(r)), (50 + 44 * math.cos(r), 50 + 44 * math.sin(r))], c, 6)
+    pen.ellipse(26, 26, 74, 74, fill=c, outline=(150, 90, 20, 255), width=3)
+
+
 def rune_tile(i, w, h):
     season = i // 3
     name, col = SEASONS[season]
@@ -791,28 +932,37 @@ def rune_tile(i, w, h):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((1, 1, w - 2, h - 2), radius=8, fill=col + (255,), outline=cv.shade(col, 0.45) + (255,), width=3)
     word = SEASON_ICONS[season][i % 3]
-    if word == "snow":
-        pen = cv.Pen(w, h, ss=3, box=(6, 6, w - 12, h - 12))
-        snowflake(pen, (255, 255, 255, 255))
+    pad = max(5, w // 9)
+    if word in ("snow", "sun"):
+        pen = cv.Pen(w, h, ss=3, box=(pad, pad, w - 2 * pad, h - 2 * pad))
+        if word == "snow":
+            snowflake(pen, (255, 255, 255, 255))
+        else:
+            sun(pen, (255, 236, 120, 255))
         img.alpha_composite(pen.done())
     else:
-        img.alpha_composite(icons.draw_object(w - 12, h - 12, word, word), (6, 6))
+        img.alpha_composite(icons.draw_object(w - 2 * pad, h - 2 * pad, word, word), (pad, pad))
+    season_mark(img, season, 10 * w / 58, 10 * h / 60, max(3.5, 6 * w / 58))
     return img
 
 
 def seasons_help(w, h):
-    def draw(img, d):
-        for s in range(4):
-            name, col = SEASONS[s]
-            y = 60 + s * 52
-            d.text((420, y + 20), {0: "top", 1: "right", 2: "bottom", 3: "left"}[s] + ":", font=cv.font(18, "bold"),
-                   fill=INK + (255,), anchor="lm")
-            for k in range(3):
-                img.alpha_composite(rune_tile(s * 3 + k, 40, 42), (500 + k * 46, y))
-    return help_panel(w, h, "the seasons", ["Put the Cross in the middle first.",
-                                             "Carry each rune to the side of its season:",
-                                             "green spring at the top, yellow summer on the right,",
-                                             "orange autumn at the bottom, blue winter on the left."], draw)
+    # The interface bar covers the lower part of a help picture: all of it sits
+    # in the top 140 pixels.
+    img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
+    d = ImageDraw.Draw(img)
+    d.text((24, 26), "How to solve: the seasons", font=cv.font(24, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    d.text((24, 54), "Put the Cross in the middle, then carry each rune to the side of its season:",
+           font=cv.fit_font("Put the Cross in the middle, then carry each rune to the side of its season:", w - 48, 17,
+                            "regular"), fill=INK + (255,), anchor="lm")
+    for s, (name, col) in enumerate(SEASONS):
+        x = 24 + s * 172
+        d.text((x, 80), name + ", " + SEASON_SIDES[s], font=cv.font(16, "bold"), fill=cv.shade(col, 0.7) + (255,),
+               anchor="lm")
+        for k in range(3):
+            img.alpha_composite(rune_tile(s * 3 + k, 44, 46), (x + k * 48, 92))
+    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    return img
 
 
 # ---------------------------------------------------------------- 11: matching (folder 11)
@@ -837,7 +987,9 @@ def match_face(i, w, h):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((1, 1, w - 2, h - 2), radius=8, fill=(240, 228, 200, 255), outline=(110, 86, 50, 255), width=3)
     if word == "sun":
-        img.alpha_composite(icons.draw_object(w - 8, w - 8, "star", "star"), (4, (h - w) // 2 + 4))
+        pen = cv.Pen(w, h, ss=3, box=(6, (h - w) // 2 + 6, w - 12, w - 12))
+        sun(pen, col + (255,))
+        img.alpha_composite(pen.done())
     else:
         img.alpha_composite(icons.draw_object(w - 8, w - 8, word, word), (4, (h - w) // 2 + 4))
     return img
@@ -853,9 +1005,9 @@ def match_back(w, h):
 
 
 def match_help(w, h):
+    # Three lines: the interface bar covers a help picture below its top 140 pixels.
     return help_panel(w, h, "the runes", ["Put the Runes in first: they fill the four gaps.",
-                                           "Turn over two tiles. Two equal tiles vanish;",
-                                           "two different ones turn back after a moment.",
+                                           "Turn two tiles: equal ones vanish, different ones turn back.",
                                            "Clear the whole board."])
 
 
@@ -1079,7 +1231,8 @@ def paint(e):
         return fuse_button(w, h) if rest.startswith("btn") else fuse_bulb(w, h)
     if folder == "6":
         if rest.startswith("simbol"):
-            return icons.draw_object(w, h, "sea horse", "seahorse")
+            # The same look as the Sea Horse in the inventory bar: it is that object, put in.
+            return icons.draw_object(w, h, "Sea Horse", "seahorse.png")
         bands = {"cerc1_647_356.png": (0, 45), "cerc2.png": (46, 91), "cerc3.png": (92, 137), "cerc4.png": (138, 183)}
         return beach_ring(e, *bands[rest])
     if folder == "7":
