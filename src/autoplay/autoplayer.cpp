@@ -165,9 +165,8 @@ void AutoPlayer::inPlay() {
     if (saving_ == Saving::Continuing) {
         ++savesContinued_;
         platform::print("Autoplay saved the game and continued it, " + whereWeAre() + ".");
-        if (gameLogic->currentSceneID != savedScene_)
-            platform::print("Autoplay: the game continued in scene " + std::to_string(gameLogic->currentSceneID) +
-                            ", left from scene " + std::to_string(savedScene_) + ".");
+        if (!savedFrom_.empty())
+            platform::print("Autoplay: the game was left " + savedFrom_ + " and continued where it was entered from.");
         saving_ = Saving::No;
     }
     if (saving_ == Saving::MenuAsked) {
@@ -208,7 +207,10 @@ void AutoPlayer::closeOverlay() {
 void AutoPlayer::saveAndContinueWhen(bool occasion) {
     if (!occasion || saving_ != Saving::No) return;
     saving_ = Saving::MenuAsked;
-    savedScene_ = gameLogic->currentSceneID;
+    const int type = gameLogic->currentSceneType;
+    savedFrom_ = type == 1 ? "in puzzle " + std::to_string(gameLogic->currentSceneID)
+                 : type == 2 ? "in the search of scene " + std::to_string(gameLogic->currentSceneID)
+                             : "";
     hands_.key(platform::KEY_ESCAPE, 4);
 }
 
@@ -268,6 +270,7 @@ void AutoPlayer::solvePuzzle() {
         hands_.wait(5);  // solved: the host ends it
         return;
     }
+    if (press->holding >= 0 && !takeInHand(press->holding)) return;
     ++puzzlePresses_;
     hands_.click(x(press->x), press->y, 3);
 }

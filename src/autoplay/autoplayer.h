@@ -108,7 +108,7 @@ private:
 
     Saving saving_ = Saving::No;
     int savesContinued_ = 0;
-    int savedScene_ = -1;
+    std::string savedFrom_;  // the puzzle or search left for the main menu, "" a scene
     int objectsFoundHere_ = 0;
     int puzzlePresses_ = 0;
 };

@@ -9,6 +9,7 @@ class TMiniGame;
 
 struct PuzzlePress {
     int x = 0, y = 0;  // layout coordinates (the caller subtracts screenOffsetX)
+    int holding = -1;  // the inventory object to hold while pressing, -1 an empty hand
 };
 
 // False for a puzzle the automatic player cannot solve yet.
