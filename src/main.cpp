@@ -1,7 +1,10 @@
 // Hollowmere: the real game runs on the SDL backend; --headless replays run on
 // the headless one.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+
+#include "autoplay/autoplayer.h"
 
 #include "game/app.h"
 #include "game/command_line.h"
@@ -28,10 +31,23 @@ int main(int argc, char** argv) {
         std::puts(versionText().c_str());
         return 0;
     }
+    if (options.autoplay && options.recordPath.empty()) options.recordPath = "autoplay.rec";
     // Files named on the command line are where the player was, not in the data folder.
     for (std::string* path : {&options.recordPath, &options.replayPath, &options.dumpPath})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     int status = 1;
+    // The automatic player keeps its profile, settings and saves in a folder of its
+    // own, so a player's profiles and saves are never touched.
+    std::filesystem::path autoplayHome;
+    if (options.autoplay) {
+        char pattern[] = "/tmp/hollowmere-autoplay-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            std::fprintf(stderr, "hollowmere: cannot make a folder for the automatic player\n");
+            return 1;
+        }
+        autoplayHome = pattern;
+        setenv("XDG_DATA_HOME", pattern, 1);
+    }
     if (enterDataFolder(options.dataFolder) && checkDataFolder()) {
         if (options.headless) {
             auto headless = std::make_shared<platform::HeadlessBackend>();
@@ -41,7 +57,23 @@ int main(int argc, char** argv) {
             platform::installBackend(platform::makeSdlBackend());
             platform::watchDisplayLoss(keepGameBeforeLeaving);
         }
-        status = runGame(options);
+        if (options.autoplay) {
+            AutoPlayer player;
+            std::string problem;
+            if (!player.prepare(problem)) {
+                std::fprintf(stderr, "hollowmere: %s\n", problem.c_str());
+                status = 1;
+            } else {
+                status = runGame(options, [&player] { return player.beforeFrame(); });
+                if (status == 0 && !player.finished()) status = 1;
+            }
+        } else {
+            status = runGame(options);
+        }
+    }
+    if (!autoplayHome.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(autoplayHome, ignored);
     }
     if (status != 0 && !options.headless && !startFailure().empty())
         platform::showErrorWindow("Hollowmere", startFailure());

@@ -55,7 +55,7 @@ int runGameLoop() {
     return 0;
 }
 
-int runGame(const CommandLine& options) {
+int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame) {
     std::string error;
     if (!options.recordPath.empty() && !platform::startRecording(options.recordPath, error)) {
         cannotStart(error);
@@ -74,6 +74,7 @@ int runGame(const CommandLine& options) {
         reported = true;
     };
     while (quitRequested == 0 && !leaveOnQuitSignal()) {
+        if (beforeFrame && !beforeFrame()) break;
         runFrame();
         if (options.frames > 0 && platform::frameNumber() >= options.frames) break;
         if (platform::replayOver()) {

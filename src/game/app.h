@@ -10,7 +10,10 @@ void runFrame();
 // Runs frames until the player quits; returns the process exit status.
 int runGameLoop();
 
+#include <functional>
+
 struct CommandLine;
 // The whole run as the command line asks: recording or replay, start-up, the
-// frames, the state report. Returns the process exit status.
-int runGame(const CommandLine& options);
+// frames, the state report. `beforeFrame`, when given, runs before every frame
+// and ends the run by returning false. Returns the process exit status.
+int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame = {});

@@ -63,6 +63,7 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
         else if (arg == "--replay") ok = value(out.replayPath);
         else if (arg == "--dump") ok = value(out.dumpPath);
         else if (arg == "--headless") ok = flag(out.headless);
+        else if (arg == "--autoplay") ok = flag(out.autoplay);
         else if (arg == "--frames") {
             ok = value(frames);
             if (ok && !positiveNumber(frames, out.frames)) {
@@ -81,11 +82,15 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
         error = "--record and --replay cannot be used together";
         return false;
     }
-    if (out.headless && out.replayPath.empty() && out.frames == 0) {
-        error = "--headless needs --replay FILE or --frames N: nobody can play without a window";
+    if (out.autoplay && !out.replayPath.empty()) {
+        error = "--autoplay and --replay cannot be used together";
         return false;
     }
-    if (out.headless && !out.recordPath.empty()) {
+    if (out.headless && !out.autoplay && out.replayPath.empty() && out.frames == 0) {
+        error = "--headless needs --replay FILE, --autoplay or --frames N: nobody can play without a window";
+        return false;
+    }
+    if (out.headless && !out.autoplay && !out.recordPath.empty()) {
         error = "--record needs the window: nobody can play in --headless";
         return false;
     }
@@ -104,6 +109,9 @@ std::string usageText() {
            "  --replay FILE    play FILE back; then go on playing from where it ends\n"
            "  --headless       with --replay: no window or sound, as fast as it goes, and\n"
            "                   leave when the recording ends\n"
+           "  --autoplay       the automatic player plays a new game to the outro, in a\n"
+           "                   temporary folder of its own (your profiles are not touched),\n"
+           "                   and records it to --record FILE (else autoplay.rec)\n"
            "  --frames N       leave after N frames\n"
            "  --dump FILE      write where the player is to FILE when the replay (or the\n"
            "                   game) ends\n"

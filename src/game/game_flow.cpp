@@ -1,5 +1,6 @@
 // Building a game, and the way from one scene to the next.
 #include "game/game.h"
+#include "game/state_report.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
@@ -98,6 +99,7 @@ void TGame::switchWhileCovered() {
         gameLogic->currentSceneType = 1;
         myGui->resetCrystal(1);
     }
+    noteEntered(fadeTargetKind, fadeTargetId);
 }
 
 void TGame::prepareScene(int sceneId, int visit) {

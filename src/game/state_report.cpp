@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "core/game_wide.h"
 #include "menus/story.h"
@@ -24,7 +25,17 @@ std::string idsWhere(const std::vector<T>& rows, const std::function<bool(const 
     return out;
 }
 
+std::set<int> scenesEntered, puzzlesEntered;
+
+std::string joined(const std::set<int>& ids) {
+    std::string out;
+    for (const int id : ids) out += (out.empty() ? "" : " ") + std::to_string(id);
+    return out;
+}
+
 }  // namespace
+
+void noteEntered(int kind, int id) { (kind == 0 ? scenesEntered : puzzlesEntered).insert(id); }
 
 std::string stateReport() {
     std::string out;
@@ -57,6 +68,11 @@ std::string stateReport() {
          idsWhere<TLogicScene>(logic.logicMinigame, [](const TLogicScene& s) { return s.sceneOpen == 1; }));
     line("questObjects", idsWhere<TLogicObjects>(logic.logicObject, [](const TLogicObjects& o) { return o.isAlive == 1; }));
     number("hintStep", logic.logicHint.empty() ? -1 : firstPendingHintStep(logic));
+    int done = 0;
+    for (const THintSystem& step : logic.logicHint) done += step.status == 1 ? 1 : 0;
+    number("hintStepsDone", done);
+    line("scenesEntered", joined(scenesEntered));
+    line("puzzlesEntered", joined(puzzlesEntered));
     if (!logic.logicHint.empty())
         line("hint", describeHint(logic, adviseHintInScene(logic, logic.currentSceneType, hiddenObjectList),
                                   hiddenObjectList));

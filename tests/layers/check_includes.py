@@ -23,6 +23,7 @@ LAYERS = [
     ["gui"],
     ["interactions", "minigames"],
     ["game"],
+    ["autoplay"],
 ]
 RANK = {folder: rank for rank, line in enumerate(LAYERS) for folder in line}
 BACKENDS = ("platform/sdl/", "platform/headless/")

@@ -9,7 +9,7 @@
 #include "menus/story.h"
 #include "scenes/scene.h"
 #include "support/game_driver.h"
-#include "support/hidden_object_clicks.h"
+#include "scenes/hidden_object_point.h"
 
 namespace {
 

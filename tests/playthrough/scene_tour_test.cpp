@@ -10,7 +10,7 @@
 #include "gui/gui.h"
 #include "scenes/scene.h"
 #include "support/game_driver.h"
-#include "support/hidden_object_clicks.h"
+#include "scenes/hidden_object_point.h"
 
 namespace {
 

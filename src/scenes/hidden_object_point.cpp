@@ -1,18 +1,21 @@
-#pragma once
-// Where a player would click to find a listed hidden object.
+#include "scenes/hidden_object_point.h"
 
 #include "core/game_wide.h"
 #include "scenes/scene.h"
 
-// A point of a listed object that is fully opaque and not covered by any object
-// drawn after it, in screen coordinates.
-inline bool findClickPoint(const TScene& scene, size_t index, int& x, int& y) {
+namespace {
+constexpr int barTop = 640;  // the interface board starts below this line
+}
+
+bool findClickPoint(const TScene& scene, size_t index, int& x, int& y) {
+    if (index >= scene.ho.size()) return false;
     const THiddenObject& object = scene.ho[index];
     if (!object.Image) return false;
     for (int py = 0; py < object.Image->height; ++py) {
         for (int px = 0; px < object.Image->width; ++px) {
             if (object.Image->pixel(0, px, py).a != 255) continue;
             const int sx = object.objectPosX + px, sy = object.objectPosY + py;
+            if (sy >= barTop || sx - screenOffsetX < 1 || sx - screenOffsetX >= platform::graphicsWidth() - 1) continue;
             bool covered = false;
             for (size_t j = index + 1; j < scene.ho.size() && !covered; ++j) {
                 const THiddenObject& above = scene.ho[j];
@@ -28,4 +31,3 @@ inline bool findClickPoint(const TScene& scene, size_t index, int& x, int& y) {
     }
     return false;
 }
-
