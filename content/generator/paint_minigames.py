@@ -21,7 +21,6 @@ FUSE_ORDER = [4, 0, 1, 7, 3, 5, 6, 2]
 KITCHEN = [((550, 12), (182, 210), (580, 54)), ((718, 115), (184, 200), (750, 154)), ((718, 305), (184, 210), (750, 350)),
            ((551, 407), (180, 200), (580, 449)), ((381, 305), (182, 210), (412, 350)), ((382, 115), (180, 200), (412, 154))]
 CODEX_PLACES = [(2, 3, 1), (11, 17, 3), (11, 9, 2), (6, 5, 3), (1, 17, 2)]
-CODEX_WORDS = ["THE LAST", "CRYSTAL", "SLEEPS", "BELOW THE", "CHAPEL"]
 SEASONS = [("Spring", (90, 170, 80)), ("Summer", (230, 190, 50)), ("Autumn", (214, 110, 40)), ("Winter", (90, 140, 220))]
 SEASON_ICONS = [["tulip", "seedling", "butterfly"], ["sun", "cherry", "shell"], ["leaf", "mushroom", "pumpkin"],
                 ["snow", "candle", "mitt"]]

@@ -1,8 +1,11 @@
 #include "minigames/minigame.h"
 
+#include <cmath>
+
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/settings.h"
+#include "progress/game_logic.h"
 #include "platform/platform.h"
 
 void TMiniGame::unloadGraphics() { unloadCommonGraphics(); }
@@ -65,4 +68,15 @@ platform::ImagePtr loadMinigameStrip(const std::string& path, int cellWidth, int
 void playMinigameEffect(const platform::SoundPtr& sound) {
     if (!gameSounds) return;
     gameSounds->playSoundOnChannel(sound, settings ? settings->audioVolumeEffects : 10);
+}
+
+int minigameMayBePlayed(int number) {
+    return gameLogic && number >= 0 && static_cast<size_t>(number) < gameLogic->logicMinigame.size()
+               ? gameLogic->logicMinigame[static_cast<size_t>(number)].sceneMayBePlayed
+               : 0;
+}
+
+int truncatedDistance(int x1, int y1, int x2, int y2) {
+    const double dx = x1 - x2, dy = y1 - y2;
+    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
 }

@@ -57,6 +57,11 @@ protected:
 
 // A picture of the data pack's graphics archive by its path ("graphics/levels/...").
 // The default flags are those of the other game pictures (masked, filtered).
+// Whether puzzle `number` has its object placed and may be played (0 without a game).
+int minigameMayBePlayed(int number);
+// The Euclidean distance truncated to an integer, as the ring puzzles measure it.
+int truncatedDistance(int x1, int y1, int x2, int y2);
+
 platform::ImagePtr loadMinigamePicture(const std::string& path, int flags = platform::MASKEDIMAGE | platform::FILTEREDIMAGE);
 platform::ImagePtr loadMinigameStrip(const std::string& path, int cellWidth, int cellHeight, int count);
 

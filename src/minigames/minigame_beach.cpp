@@ -27,15 +27,10 @@ constexpr std::array<RingRow, TMiniGameBeach::numberOfRings> rings{{
 
 constexpr int artefactX = 414, artefactY = 137;
 
-int mayBePlayed() {
-    return gameLogic && gameLogic->logicMinigame.size() > 6 ? gameLogic->logicMinigame[6].sceneMayBePlayed : 0;
-}
-
 }  // namespace
 
 int TMiniGameBeach::Distance(int x1, int y1, int x2, int y2) {
-    const double dx = x1 - x2, dy = y1 - y2;
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    return truncatedDistance(x1, y1, x2, y2);
 }
 
 void TMiniGameBeach::reset() {
@@ -46,7 +41,7 @@ void TMiniGameBeach::init() {
     reset();
     isFinished = 0;
     isAbandon = 0;
-    isArtefact = mayBePlayed() == 1 ? 1 : 0;
+    isArtefact = minigameMayBePlayed(6) == 1 ? 1 : 0;
     showHelp = 0;
 }
 
@@ -83,7 +78,7 @@ void TMiniGameBeach::checkInput(int x, int y, int held) {
         return;
     }
     objectInHand = -1;
-    if (mayBePlayed() == 0) return;
+    if (minigameMayBePlayed(6) == 0) return;
     if (onHelpButton(x, y)) showHelp = 1;
     if (onResetButton(x, y)) reset();
     const int d = Distance(x, y, centreX - screenOffsetX, centreY);

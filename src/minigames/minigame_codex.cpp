@@ -27,10 +27,6 @@ constexpr std::array<PhraseLook, TMiniGameCodex::numberOfPhrases> looks{{
 
 constexpr int strikeX = 168;
 
-int mayBePlayed() {
-    return gameLogic && gameLogic->logicMinigame.size() > 7 ? gameLogic->logicMinigame[7].sceneMayBePlayed : 0;
-}
-
 // The back cursor shows only over the lower part of the back area, which itself
 // reacts to a press from y 593.
 bool overBackCursorArea(int x, int y) {
@@ -58,7 +54,7 @@ void TMiniGameCodex::init() {
     reset();
     isFinished = 0;
     isAbandon = 0;
-    isCapsule = mayBePlayed() == 1 ? 1 : 0;
+    isCapsule = minigameMayBePlayed(7) == 1 ? 1 : 0;
     showHelp = 0;
 }
 
@@ -102,7 +98,7 @@ void TMiniGameCodex::checkInput(int x, int y, int held) {
     } else {
         // Any other object is let go; it stays in the inventory.
         objectInHand = -1;
-        if (mayBePlayed() == 0) return;
+        if (minigameMayBePlayed(7) == 0) return;
         if (showHelp == 1) {
             showHelp = 0;
             return;

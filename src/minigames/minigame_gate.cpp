@@ -25,15 +25,10 @@ constexpr std::array<RingRow, TMiniGameGate::numberOfRings> rings{{
     {"c_516_206.png", 516, 206, 54, 117, 90, 90},
 }};
 
-int mayBePlayed() {
-    return gameLogic && gameLogic->logicMinigame.size() > 2 ? gameLogic->logicMinigame[2].sceneMayBePlayed : 0;
-}
-
 }  // namespace
 
 int TMiniGameGate::Distance(int x1, int y1, int x2, int y2) {
-    const double dx = x1 - x2, dy = y1 - y2;
-    return static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    return truncatedDistance(x1, y1, x2, y2);
 }
 
 void TMiniGameGate::reset() {
@@ -44,7 +39,7 @@ void TMiniGameGate::init() {
     reset();
     isFinished = 0;
     isAbandon = 0;
-    isRing = mayBePlayed() == 1 ? 1 : 0;
+    isRing = minigameMayBePlayed(2) == 1 ? 1 : 0;
     showHelp = 0;
 }
 
@@ -82,7 +77,7 @@ void TMiniGameGate::checkInput(int x, int y, int held) {
         return;
     }
     objectInHand = -1;
-    if (mayBePlayed() == 0) return;
+    if (minigameMayBePlayed(2) == 0) return;
     if (onHelpButton(x, y)) showHelp = 1;
     if (onResetButton(x, y)) reset();
     const int d = Distance(x, y, centreX - screenOffsetX, centreY);

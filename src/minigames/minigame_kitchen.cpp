@@ -28,10 +28,6 @@ constexpr std::array<SegmentRow, TMiniGameKitchen::numberOfSegments> segments{{
 }};
 constexpr int clickSquare = 120;
 
-int mayBePlayed() {
-    return gameLogic && gameLogic->logicMinigame.size() > 3 ? gameLogic->logicMinigame[3].sceneMayBePlayed : 0;
-}
-
 }  // namespace
 
 void TMiniGameKitchen::reset() {
@@ -42,7 +38,7 @@ void TMiniGameKitchen::init() {
     reset();
     isFinished = 0;
     isAbandon = 0;
-    isRing = mayBePlayed() == 1 ? 1 : 0;
+    isRing = minigameMayBePlayed(3) == 1 ? 1 : 0;
     showHelp = 0;
 }
 
@@ -69,7 +65,7 @@ void TMiniGameKitchen::checkInput(int x, int y, int held) {
             objectInHand = -1;
         } else {
             objectInHand = -1;
-            if (mayBePlayed() != 0) {
+            if (minigameMayBePlayed(3) != 0) {
                 if (showHelp == 1) {
                     showHelp = 0;
                 } else {

@@ -18,10 +18,6 @@ constexpr int columnStep = 66;
 // Faces 0..5 come four times, faces 6 and 7 twice: fourteen pairs.
 constexpr std::array<int, TMiniGameMatch2::numberOfFaces> copiesOfFace{4, 4, 4, 4, 4, 4, 2, 2};
 
-int mayBePlayed() {
-    return gameLogic && gameLogic->logicMinigame.size() > 11 ? gameLogic->logicMinigame[11].sceneMayBePlayed : 0;
-}
-
 }  // namespace
 
 bool TMiniGameMatch2::isMissingBeforeTheRunes(int slotNumber) {
@@ -58,7 +54,7 @@ void TMiniGameMatch2::init() {
     slotHeight = 94;
     dealRandom.seed(static_cast<uint64_t>(platform::millisecs()));
     reset();
-    isRune = mayBePlayed() == 1 ? 1 : 0;
+    isRune = minigameMayBePlayed(11) == 1 ? 1 : 0;
     isFinished = 0;
     isAbandon = 0;
     showHelp = 0;
@@ -93,7 +89,7 @@ void TMiniGameMatch2::checkInput(int x, int y, int held) {
         }
         return;
     }
-    if (mayBePlayed() == 0) return;
+    if (minigameMayBePlayed(11) == 0) return;
     if (showHelp == 1) {
         showHelp = 0;
     } else {

@@ -18,10 +18,6 @@ constexpr std::array<TBook, TMiniGameOfficeShelfs::numberOfBooks> startingShelve
     {3, 1}, {0, 0}, {4, 1}, {3, 0}, {1, 1}, {2, 0}, {6, 0},
 }};
 
-int mayBePlayed() {
-    return gameLogic && gameLogic->logicMinigame.size() > 1 ? gameLogic->logicMinigame[1].sceneMayBePlayed : 0;
-}
-
 }  // namespace
 
 void TMiniGameOfficeShelfs::reset() { book = startingShelves; }
@@ -29,7 +25,7 @@ void TMiniGameOfficeShelfs::reset() { book = startingShelves; }
 void TMiniGameOfficeShelfs::init() {
     reset();
     bookUp = -1;
-    isAlphabet = mayBePlayed() == 1 ? 1 : 0;
+    isAlphabet = minigameMayBePlayed(1) == 1 ? 1 : 0;
     isFinished = 0;
     isAbandon = 0;
     showHelp = 0;
@@ -64,7 +60,7 @@ void TMiniGameOfficeShelfs::checkInput(int x, int y, int held) {
         }
         return;
     }
-    if (mayBePlayed() == 0) return;
+    if (minigameMayBePlayed(1) == 0) return;
     if (showHelp == 1) {
         showHelp = 0;
         return;

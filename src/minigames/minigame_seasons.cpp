@@ -27,10 +27,6 @@ constexpr std::array<int, TMiniGameSeasons::numberOfRunes> startSlot{6, 4, 9, 1,
 constexpr int firstSideSlot = 12;
 constexpr int runesPerSide = 3;
 
-int mayBePlayed() {
-    return gameLogic && gameLogic->logicMinigame.size() > 10 ? gameLogic->logicMinigame[10].sceneMayBePlayed : 0;
-}
-
 }  // namespace
 
 int TMiniGameSeasons::sideOfSlot(int slotNumber) {
@@ -48,7 +44,7 @@ void TMiniGameSeasons::init() {
     slotWidth = 58;
     slotHeight = 60;
     reset();
-    isCross = mayBePlayed() == 1 ? 1 : 0;
+    isCross = minigameMayBePlayed(10) == 1 ? 1 : 0;
     isFinished = 0;
     isAbandon = 0;
     showHelp = 0;
@@ -83,7 +79,7 @@ void TMiniGameSeasons::checkInput(int x, int y, int held) {
         }
         return;
     }
-    if (mayBePlayed() == 0) return;
+    if (minigameMayBePlayed(10) == 0) return;
     if (showHelp == 1) {
         showHelp = 0;
     } else {
