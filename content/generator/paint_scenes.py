@@ -485,13 +485,15 @@ def background(n, skip=""):
 
 
 def paint_things(img, lv, style, r, skip=""):
-    """What stands in the place: the walls behind its doors, the things its description
-    places and its ways out."""
+    """What stands in the place: the walls behind its doors, its ways out and, in
+    front of them, the things its description places."""
     for kind, (x0, y0, x1, y1) in scenery.FACADES.get(lv.number, ()):
         cv.paste(img, scenery.shadow(x1 - x0 + 40, 40), (x0 - 20, y1 - 20))
         cv.paste(img, scenery.facade(x1 - x0, y1 - y0, kind, r), (x0, y0))
-    drawn = paint_features(img, lv, style, skip) if lv.about else []
+    things = cv.new(W, H)
+    drawn = paint_features(things, lv, style, skip) if lv.about else []
     paint_ways(img, lv, style, drawn)
+    img.alpha_composite(things)
 
 
 def paint_background(n):
