@@ -99,6 +99,7 @@ class Hotspot:
     move_to: int
     minigame: int
     nav: int
+    logic: int = -1  # the progress entry whose switching off opens a locked way, -1 none
 
 
 @dataclass
@@ -159,7 +160,7 @@ def read_level(path):
             lv.hotspots.append(Hotspot(to_int(v.get("PosX")), to_int(v.get("PosY")), to_int(v.get("Width")),
                                        to_int(v.get("Height")), v.get("Text", ""), to_int(v.get("Type")),
                                        to_int(v.get("MoveTo"), -1), to_int(v.get("MoveToMinigame"), -1),
-                                       to_int(v.get("NavIcon"), -1)))
+                                       to_int(v.get("NavIcon"), -1), to_int(v.get("LogicID"), -1)))
         elif e.tag == "HiddenObject":
             lv.hidden.append(Item(v.get("Name", ""), to_int(v.get("PosX")), to_int(v.get("PosY")),
                                   v.get("FileName", ""), to_int(v.get("Width")), to_int(v.get("Height"))))

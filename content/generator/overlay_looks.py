@@ -11,9 +11,7 @@ Every overlay is one of:
   lamp); the background shows its empty seat, a dark print of its shape;
 - a few drawings of their own (the crane, the rope, the lamp light, whole screens).
 
-Where an overlay covers a way or a spot of its scene, the spot's mark (arrow, gear,
-dashed frame) is drawn again on top of it, so that the player still sees where to
-click once the scene has changed."""
+No overlay carries words: what changed shows by its look."""
 
 import math
 import re
@@ -39,7 +37,7 @@ WARM = (255, 206, 130)
 class Look:
     kind: str                 # open, cover, piece, own
     style: str = ""           # how it is drawn (see the painters below)
-    caption: str = ""         # a short word or two painted on it, when it has room
+    caption: str = ""         # a short name of the change (not painted: scenes carry no words)
     under: str = ""           # what the background shows under it ("" nothing)
     word: str = ""            # the object word for pieces (picks the drawing)
     color: tuple = None       # main colour, when the drawing takes one
@@ -333,17 +331,6 @@ def mask_of(w, h, draw):
     return m.resize((w, h), Image.LANCZOS)
 
 
-def caption(img, text, y=None, size=16):
-    w, h = img.size
-    if not text or w < 60 or h < 34:
-        return img
-    f = cv.fit_font(text, w - 10, size, "bold", 9)
-    d = ImageDraw.Draw(img)
-    d.text((w // 2, h - 11 if y is None else y), text, font=f, fill=(255, 246, 220, 255), anchor="mm",
-           stroke_width=2, stroke_fill=(20, 14, 10, 255))
-    return img
-
-
 def thing(w, h, word, color, rim=True, box=None):
     """One of the object drawings, filling w x h (or the box x0, y0, x1, y1 of it, which
     may reach past the picture's edge)."""
@@ -353,7 +340,9 @@ def thing(w, h, word, color, rim=True, box=None):
     if shape:
         shape(pen, color or icons.pick_color(word, word))
     else:
-        icons.fallback(pen, color or (150, 150, 150), word)
+        # no drawing of its own: the object picture, which carries no words
+        import objects
+        return objects.picture(word, "", w, h)
     img = pen.done()
     return cv.outline_alpha(img, grow=1, soft=0.8) if rim else img
 
@@ -563,23 +552,22 @@ def paint_open(look, w, h, name):
 
 
 def open_gate(w, h, name):
-    """The gate wing folded against the right post; the way beyond lit."""
-    img = cv.new(w, h)
-    beyond = cv.vgradient(w, h, (40, 46, 84), (120, 104, 76))
-    d = ImageDraw.Draw(beyond)
-    d.polygon([(w * 0.4, h * 0.45), (w * 0.6, h * 0.45), (w * 0.9, h), (w * 0.1, h)], fill=(150, 130, 100, 255))
-    beyond.alpha_composite(glow(w, h, WARM, 0.35))
-    m = mask_of(w, h, lambda d, k: d.rounded_rectangle((0, 0, w * k, h * k), radius=14 * k, fill=255))
-    img.alpha_composite(shaped(beyond, m))
+    """The scene where the gate stood, its two wings swung back against the posts."""
+    import scenery
+    img = scene_crop(name, w, h, skip=True)
+    img.alpha_composite(glow(w, h, WARM, 0.25))
+    post = max(10, w // 12)
+    for side in (0, 1):
+        wing = scenery.gate(int(w * 0.22), h, "gate", cv.rng(name), "outdoor")
+        wing = wing.crop((wing.width // 6, 0, wing.width, h)).resize((int(w * 0.16), h))
+        if side:
+            wing = wing.transpose(Image.FLIP_LEFT_RIGHT)
+        img.alpha_composite(wing, (post if side == 0 else w - post - wing.width, 0))
     sk = Sketch(w, h)
-    lw = w * 0.2
-    sk.poly([(w - lw, h * 0.03), (w, 0), (w, h), (w - lw, h * 0.97)], (30, 30, 36, 110))
-    for k in range(6):
-        x = w - lw + (k + 0.5) * lw / 6
-        sk.line([(x, h * 0.03 * (1 - k / 6)), (x, h - h * 0.03 * (1 - k / 6))], (36, 36, 42, 255), 5)
-    for y in (0.1, 0.5, 0.9):
-        sk.line([(w - lw, h * y), (w, h * y)], (36, 36, 42, 255), 5)
-    sk.rect((0, 0, w, h), outline=(36, 36, 42, 255), width=5, r=14)
+    for x0 in (0, w - post):
+        sk.rect((x0, h * 0.04, x0 + post, h - 1), fill=rgba(scenery.STONE), outline=(24, 18, 14, 255), width=2)
+        sk.rect((x0 - 3, h * 0.02, x0 + post + 3, h * 0.07), fill=rgba(cv.shade(scenery.STONE, 1.15)),
+                outline=(24, 18, 14, 255), width=2)
     img.alpha_composite(sk.done())
     return img
 
@@ -715,7 +703,7 @@ def paint_cover(look, w, h, name):
             sk.line([(x, 0), (x + 6, h * 0.3), (x - 4, h * 0.6)], (20, 20, 20, 255), 5)
             sk.line([(x - 4, h * 0.6), (x - 14, h * 0.5), (x, h * 0.66), (x + 8, h * 0.55)], (255, 240, 120, 255), 2)
         img = sk.done()
-        return caption(img, "live wires", h - 10, 15)
+        return img
     raise ValueError("no cover style " + s)
 
 
@@ -735,7 +723,7 @@ def paint_piece(look, w, h, name):
     if s == "stone_out":
         img = cv.new(w, h)
         img.alpha_composite(thing(w - 10, h, look.word, color), (10, 0))
-        return caption(img, "stuck", h // 2, 13)
+        return img
     if s == "stone_in":
         sk = Sketch(w, h)
         sk.rect((1, 1, w - 1, h - 1), fill=rgba(color), outline=rgba(cv.shade(color, 0.6)), width=2, r=6)
@@ -822,8 +810,6 @@ def paint_own(look, w, h, name, e):
         sk.line([(bx, by), (tx, ty)], (40, 40, 44, 255), 9)
         sk.ellipse((tx - 10, ty - 10, tx + 10, ty + 10), fill=(200, 50, 40, 255))
         img.alpha_composite(sk.done())
-        if name.endswith(".jpg"):
-            caption(img, "pulled", 14, 13)
         return img
     if s == "tree_up":
         sk = Sketch(w, h)
@@ -837,7 +823,7 @@ def paint_own(look, w, h, name, e):
         sk.line([(w * 0.3, ty + 6), (w - 2, 0)], (170, 124, 70, 255), 3)
         sk.line([(w * 0.75, ty - 12), (w - 2, 0)], (170, 124, 70, 255), 3)
         img = sk.done()
-        return caption(img, "lifted", int(ty + 40), 15)
+        return img
     if s == "broken_pots":
         img = scene_crop(name, w, h, skip=True)
         m = Image.new("L", (w, h), 0)
@@ -852,7 +838,7 @@ def paint_own(look, w, h, name, e):
             sk.poly([(x, y), (x + sz, y + r.uniform(-4, 4)), (x + sz * 0.6, y + sz * 0.6)],
                     rgba(cv.shade((190, 100, 60), 0.7 + 0.4 * r.random())))
         out.alpha_composite(sk.done())
-        return caption(out, "broken", h - 60, 15)
+        return out
     if s == "recess_door":
         # the medallion sits in the recess; the cupboard under it stands open
         img = scene_crop(name, w, h)
@@ -923,7 +909,7 @@ def paint_own(look, w, h, name, e):
         for y in (0.6, 0.72, 0.84):
             sk.line([(w * 0.2, h * y), (w * 0.8, h * y)], (170, 215, 245, 255), 2)
         img.alpha_composite(sk.done())
-        return caption(img, "water running", h - 10, 15)
+        return img
     if s == "grate_open":
         img = cv.new(w, h)
         gx0, gy0 = 481 - 411, 191 - 120
@@ -944,7 +930,7 @@ def paint_own(look, w, h, name, e):
         sk.line([(px, py), (w, py)], (90, 90, 96, 255), 12)
         sk.ellipse((px - 12, py - 12, px + 12, py + 12), fill=(120, 120, 128, 255), outline=(40, 40, 40, 255), width=2)
         img.alpha_composite(sk.done())
-        return caption(img, "grate open", h - 14, 18)
+        return img
     if s == "blade":
         img = cv.new(w, h)
         img.alpha_composite(thing(h, w, "blade", (200, 206, 214)).rotate(90, expand=True))
@@ -956,7 +942,7 @@ def paint_own(look, w, h, name, e):
             sk.poly([(0, y), (w, y - 14), (w, y + 2), (0, y + 16)], rgba(cv.shade((150, 110, 70), 0.8 + 0.1 * k)),
                     (70, 50, 30, 255), 2)
         img = sk.done()
-        return caption(img, "boards laid", h - 18, 15)
+        return img
     if s == "filled_hole":
         sk = Sketch(w, h)
         sk.ellipse((2, h * 0.15, w - 2, h - 4), fill=rgba(cv.shade(EARTH, 0.85)))
@@ -964,7 +950,7 @@ def paint_own(look, w, h, name, e):
             x, y = r.uniform(10, w - 30), r.uniform(h * 0.25, h * 0.8)
             sk.ellipse((x, y, x + 16, y + 10), fill=rgba(cv.shade(EARTH, 0.7 + 0.3 * r.random())))
         img = sk.done()
-        return caption(img, "sown", h // 2, 14)
+        return img
     if s == "torch":
         img = cv.new(w, h)
         img.alpha_composite(glow(w, h, (255, 190, 90), 0.8))
@@ -988,7 +974,7 @@ def paint_own(look, w, h, name, e):
             sk.line([(x, h), (x, h - 22 - r.uniform(0, 12))], (40, 40, 46, 255), 7)
             sk.ellipse((x - 6, h - 34, x + 6, h - 20), fill=(120, 220, 70, 255))
         img.alpha_composite(sk.done())
-        return caption(img, "melted", h // 2, 15)
+        return img
     if s == "lit_bulb":
         img = cv.new(w, h)
         img.alpha_composite(glow(w, h, (255, 240, 170), 0.85))
@@ -1007,8 +993,6 @@ def lock_plate(w, h):
     sx0, sy0, sx1, sy1 = 547 - 266, 79 - 69, 725 - 266, 253 - 69
     d.ellipse((sx0 + 14, sy0 + 6, sx1 - 14, sy1 - 6), fill=(30, 24, 18, 255), outline=cv.BRASS_DARK + (255,), width=6)
     d.ellipse((sx0 + 60, sy0 + 52, sx1 - 60, sy1 - 52), fill=(12, 10, 8, 255))
-    cv.text(img, (w // 2, 412), "Turn the four dials", cv.font(30, "bold"), (250, 230, 180, 255))
-    cv.text(img, ((sx0 + sx1) // 2 + 150, (sy0 + sy1) // 2), "knob", cv.font(20, "bold"), (250, 230, 180, 255))
     return img
 
 
@@ -1025,7 +1009,7 @@ def scene_crop(name, w, h, skip=False):
     if n not in state.LEVELS:
         return cv.new(w, h, (40, 34, 30))
     x, y = position(e.name)
-    bg = paint_scenes.background(n, False, s if skip else "")
+    bg = paint_scenes.background(n, s if skip else "")
     return bg.crop((x, y, x + w, y + h)).convert("RGBA")
 
 
@@ -1034,22 +1018,6 @@ def _entry(s):
         if stem(e.name) == s:
             return e
     raise KeyError(s)
-
-
-def marks_over(img, e):
-    """Draws the scene's marks again where the overlay hides them."""
-    import paint_scenes
-    n = scene_of(e)
-    if n not in state.LEVELS:
-        return img
-    x, y = position(e.name)
-    w, h = img.size
-    layer = paint_scenes.marks_layer(n).crop((x, y, x + w, y + h))
-    a = ImageChops.multiply(layer.getchannel("A"), img.getchannel("A"))
-    layer.putalpha(a)
-    out = img.copy()
-    out.alpha_composite(layer)
-    return out
 
 
 def paint(e):
@@ -1065,7 +1033,6 @@ def paint(e):
             base = scene_crop(e.name, w, h)
             base.alpha_composite(img)
             img = base
-        img = caption(img, look.caption)
     elif look.kind == "cover":
         img = paint_cover(look, w, h, s)
     elif look.kind == "piece":
@@ -1078,8 +1045,6 @@ def paint(e):
         img = paint_own(look, w, h, s, e)
     if img.size != (w, h):
         img = img.resize((w, h), Image.LANCZOS)
-    if (w, h) != (W, H):
-        img = marks_over(img, e)
     return img
 
 
@@ -1128,8 +1093,6 @@ def paint_under(img, n, skip=""):
             for cy in (14, h - 24):
                 sk.rect((w * 0.3, cy, w * 0.7, cy + 10), fill=(170, 176, 186, 255), outline=(60, 60, 66, 255), width=2)
             cv.paste(img, sk.done(), (x, y))
-            cv.text(img, (x + w // 2, y + h // 2), "empty", cv.font(14, "bold"), (255, 246, 220, 255), stroke=2,
-                    stroke_fill=(20, 14, 10, 255), shadow=False)
         elif u == "cut_wire":
             blank(img, (x, y, x + w, y + h))
             sk = Sketch(w, h)

@@ -1,6 +1,7 @@
 """Scene backgrounds, the pictures of what the player changes in a scene, and the
-objects lying in scenes. Every background names its place and marks its exits and
-its spots, taken from the scene file, so that a player sees where to click."""
+objects lying in scenes. Every background is a painted place; the things its scene
+file describes stand where the file puts them and its ways out are doors, paths,
+stairs and tunnels at their click areas. No background carries words."""
 
 import math
 import re
@@ -9,9 +10,9 @@ from functools import lru_cache
 from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
-import icons
 import objects
 import overlay_looks
+import scenery
 import search_scene
 import state
 
@@ -73,39 +74,54 @@ def _hills(r, y0, amp, n=7):
     return pts
 
 
+def _free(box, busy):
+    """True when box keeps clear of every box in busy."""
+    x0, y0, x1, y1 = box
+    return all(x1 < b[0] - 10 or x0 > b[2] + 10 or y1 < b[1] - 10 or y0 > b[3] + 10 for b in busy)
+
+
 def _tree(cx, base, hgt, r):
     trunk = [(cx - 8, base), (cx + 8, base), (cx + 5, base - hgt * 0.5), (cx - 5, base - hgt * 0.5)]
     crown = (cx - hgt * 0.32, base - hgt, cx + hgt * 0.32, base - hgt * 0.35)
     return trunk, crown
 
 
-def outdoor(style, r):
-    horizon = 430 if style != "shore" else 360
+def horizon(style):
+    """Where the ground starts (on the shore: the sand, below a band of sea)."""
+    return 430 if style != "shore" else 360
+
+
+def ground_line(style):
+    return horizon(style) + (70 if style == "shore" else 0)
+
+
+def outdoor(style, r, busy=()):
+    hz = horizon(style)
     sky_top, sky_bottom = STYLE_SKY.get(style, STYLE_SKY["outdoor"])
-    img = cv.vgradient(W, horizon + 40, sky_top, sky_bottom)
+    img = cv.vgradient(W, hz + 40, sky_top, sky_bottom)
     full = cv.new(W, H, (0, 0, 0))
     full.paste(img, (0, 0))
-    _silhouette(full, [_hills(r, horizon - 10, 70)], cv.mix(sky_top, (20, 24, 30), 0.5), 2)
+    _silhouette(full, [_hills(r, hz - 10, 70)], cv.mix(sky_top, (20, 24, 30), 0.5), 2)
     g0, g1 = STYLE_GROUND.get(style, STYLE_GROUND["outdoor"])
-    full.paste(cv.vgradient(W, H - horizon, g0, g1), (0, horizon))
+    full.paste(cv.vgradient(W, H - hz, g0, g1), (0, hz))
     if style in ("outdoor", "garden"):
         # moon and stars
         d = ImageDraw.Draw(full)
         for _ in range(60):
-            x, y = r.randrange(W), r.randrange(horizon - 60)
+            x, y = r.randrange(W), r.randrange(hz - 60)
             d.point((x, y), fill=(255, 250, 220, 255))
         mx, my = r.randrange(120, W - 120), r.randrange(60, 160)
         glow = cv.radial_mask(240, 240, 0.0, 1.0).point(lambda v: v // 3)
         full.paste(Image.new("RGBA", (240, 240), (255, 240, 200, 255)), (mx - 120, my - 120), glow)
         d.ellipse((mx - 30, my - 30, mx + 30, my + 30), fill=(250, 244, 220, 255))
     if style == "shore":
-        sea = cv.vgradient(W, 150, (40, 90, 130), (90, 140, 160))
-        full.paste(sea, (0, horizon))
+        sea = cv.vgradient(W, 70, (40, 90, 130), (90, 140, 160))
+        full.paste(sea, (0, hz))
         d = ImageDraw.Draw(full)
         for i in range(40):
-            x, y = r.randrange(W), horizon + r.randrange(150)
+            x, y = r.randrange(W), hz + r.randrange(70)
             d.line((x, y, x + r.randrange(20, 60), y), fill=(200, 226, 236, 255), width=2)
-        full.paste(cv.vgradient(W, H - horizon - 150, (214, 190, 140), (160, 130, 90)), (0, horizon + 150))
+        full.paste(cv.vgradient(W, H - hz - 70, (214, 190, 140), (160, 130, 90)), (0, hz + 70))
     if style == "island":
         fog = cv.clouds(W, H, r.random() * 1e6, 8, 0).point(lambda v: v // 2)
         full.paste(Image.new("RGBA", (W, H), (220, 226, 222, 255)), (0, 0), fog)
@@ -113,14 +129,16 @@ def outdoor(style, r):
     crowns = []
     for _ in range(r.randrange(3, 7)):
         cx = r.randrange(30, W - 30)
-        t, c = _tree(cx, horizon + r.randrange(10, 80), r.randrange(140, 300), r)
-        trees.append(t)
-        crowns.append(c)
+        base, hgt = hz + r.randrange(10, 80), r.randrange(140, 300)
+        if _free((cx - hgt * 0.32, base - hgt, cx + hgt * 0.32, base), busy):
+            t, c = _tree(cx, base, hgt, r)
+            trees.append(t)
+            crowns.append(c)
     _silhouette(full, trees, (30, 26, 22), 1.0, crowns)
     return full
 
 
-def walls(style, r):
+def walls(style, r, busy=()):
     img = cv.new(W, H, (0, 0, 0))
     if style in ("shed", "hut"):
         base = (120, 86, 56) if style == "shed" else (104, 80, 60)
@@ -164,9 +182,12 @@ def walls(style, r):
         d.line((0, 430, W, 430), fill=cv.BRASS_DARK + (255,), width=6)
         for x in range(30, W, 160):
             d.rectangle((x, 450, x + 120, 545), outline=cv.shade(wall, 0.45) + (255,), width=3)
-        # a window or a framed picture
-        wx = r.randrange(160, 1000)
-        if r.random() < 0.5:
+        # a window or a framed picture, where no way or thing of the scene stands
+        spots = [x for x in range(40, 1100, 40) if _free((x, 90, x + 170, 330), busy)]
+        wx = r.choice(spots) if spots else None
+        if wx is None:
+            pass
+        elif r.random() < 0.5:
             d.rectangle((wx, 90, wx + 170, 330), fill=(60, 50, 40, 255))
             d.rectangle((wx + 10, 100, wx + 160, 320), fill=(30, 40, 76, 255) if not past else (150, 190, 230, 255))
             d.line((wx + 85, 100, wx + 85, 320), fill=(60, 50, 40, 255), width=8)
@@ -185,7 +206,7 @@ def walls(style, r):
     return img
 
 
-def cave(style, r):
+def cave(style, r, busy=()):
     img = cv.vgradient(W, H, (40, 36, 40), (18, 16, 18))
     d = ImageDraw.Draw(img)
     for _ in range(70):
@@ -201,7 +222,7 @@ def cave(style, r):
     return img
 
 
-def closeup(style, r):
+def closeup(style, r, busy=()):
     img = cv.vgradient(W, H, (70, 48, 32), (40, 26, 18))
     d = ImageDraw.Draw(img)
     for y in range(0, H, 9):
@@ -212,8 +233,8 @@ def closeup(style, r):
     return img
 
 
-def search(style, r):
-    img = walls("indoor", r)
+def search(style, r, busy=()):
+    img = walls("indoor", r, busy)
     d = ImageDraw.Draw(img)
     # shelves and clutter to search through
     for sy in (170, 330, 490):
@@ -245,24 +266,6 @@ CUT_WORDS = (" on ", " in ", " at ", " to ", " by ", " low ", " going ", " leadi
              " above ", " that ", " behind ", " for ", " shaped ", " hanging ", " lying ", " half ", " beside ",
              " under ", " toward ", " guarding ", " carrying ", " choked ", " full ", " heaped ", " moored ",
              " where ", " which ", " into ", " inside ", " from ", " of the ", " near ")
-KINDS = [
-    ("window", ("window",)),
-    ("stairs", ("stair", "steps")),
-    ("bars", ("gate", "grate", "fence", "bars", "railing")),
-    ("opening", ("door", "passage", "corridor", "opening", "arch", "tunnel", "trapdoor", "hatch", "recess",
-                 "entrance", "hole", "doorway", "gap", "niche", "dumbwaiter", "lift")),
-    ("path", ("path", "road", "track")),
-    ("water", ("water", "sea", "river", "pond", "sewer", "stream", "pool")),
-    ("green", ("hedge", "vine", "tree", "plant", "flower", "bush", "maze", "grass", "roses")),
-    ("rock", ("rubble", "brick", "rock", "stone", "boulder", "wall", "pillar")),
-    ("wood", ("table", "desk", "workbench", "bench", "chest", "cabinet", "shelf", "shelves", "bookshelf",
-              "bookcase", "drawers", "crate", "pedestal", "counter", "bed", "piano", "panel", "box", "case",
-              "altar", "coffin", "tomb", "clock", "fireplace", "hearth", "mantel", "plate", "board", "boat",
-              "car", "pole", "engine", "mechanism", "machine", "lock", "dials", "keys", "gramophone", "barrel",
-              "pantry", "stand", "frame", "mirror", "post", "hook", "mount", "sconce", "bracket", "tripod")),
-]
-
-
 def _phrase(text):
     p = " " + re.sub(r"^(and|with|then|beside it|below it|above it|next to it)\s+", "", text.strip().lower()) + " "
     p = re.sub(r"^ (a|an|the|its|some|two|four|five|three) ", " ", p)
@@ -276,199 +279,195 @@ def _phrase(text):
     return " ".join(words[-4:])
 
 
-def features(about):
-    """(label, box or None, points) for every place the description gives numbers for."""
+def features(about, clauses=False):
+    """(label, box or point) for every place the description gives numbers for; with
+    clauses, (label, box or point, the whole clause before the numbers)."""
     out = []
     for m in re.finditer(r"\(([^()]*\d[^()]*)\)", about):
         inside = m.group(1)
         before = SEPARATORS.split(about[:m.start()])[-1]
-        label = _phrase(before)
+        label = _phrase(before) if not clauses else (_phrase(before), before.strip().lower())
         rng_ = re.fullmatch(r"\s*(\d+)\.\.(\d+)\s*(?:,\s*(\d+)\.\.(\d+)\s*)?", inside)
         pt = re.fullmatch(r"\s*(\d+)\s*,\s*(\d+)\s*", inside)
         if rng_:
             x0, x1 = int(rng_.group(1)), int(rng_.group(2))
             y0, y1 = (int(rng_.group(3)), int(rng_.group(4))) if rng_.group(3) else (110, 560)
-            out.append((label, (x0, y0, x1, y1)))
+            box = (x0, y0, x1, y1)
         elif pt:
-            out.append((label, (int(pt.group(1)), int(pt.group(2)))))
+            box = (int(pt.group(1)), int(pt.group(2)))
+        else:
+            continue
+        out.append((label, box) if not clauses else (label[0], box, label[1]))
     return out
 
 
-def _kind(label):
-    for kind, words in KINDS:
-        if any(w in label for w in words):
-            return kind
-    return "thing"
+def _area(b):
+    return max(0, b[2] - b[0]) * max(0, b[3] - b[1])
 
 
-def paint_features(img, lv):
-    items = features(lv.about)
-    boxes = sorted([f for f in items if len(f[1]) == 4], key=lambda f: -(f[1][2] - f[1][0]) * (f[1][3] - f[1][1]))
-    layer = cv.new(W, H)
-    d = ImageDraw.Draw(layer)
+def _overlap(a, b):
+    return _area((max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3])))
+
+
+def _overlays(n):
+    """(look, box, name) of every overlay of scene n."""
+    return [(look, (x, y, x + w, y + h), s) for s, look, x, y, w, h in overlay_looks.overlays_of(n)]
+
+
+def _ways(lv):
+    return [hs for hs in lv.hotspots if hs.kind in (2, 3)]
+
+
+def _box_of(hs):
+    return (hs.x, hs.y, hs.x + max(1, hs.w), hs.y + max(1, hs.h))
+
+
+def _shown_by_cover(box, overlays):
+    """A cover overlay draws this thing itself, over what the background shows under
+    it: the background leaves the thing out."""
+    return any(look.kind == "cover" and look.under and _overlap(box, ob) >= 0.5 * _area(box)
+               for look, ob, _ in overlays)
+
+
+def _opened_by(box, overlays):
+    """(box, name) of the overlay that shows this thing opened, or None."""
+    for look, ob, name in overlays:
+        if look.kind in ("open", "own") and _overlap(box, ob) >= 0.5 * min(_area(box), _area(ob)):
+            return ob, name
+    return None
+
+
+# Descriptions whose numbers belong to the thing named after "with": (scene, label) -> it.
+FEATURE_NAMES = {(8, "corridor"): "office door"}
+
+
+def paint_features(img, lv, style, skip=""):
+    """Draws every thing the description places, largest first; returns their boxes."""
+    boxes = sorted([f for f in features(lv.about, True) if len(f[1]) == 4], key=lambda f: -_area(f[1]))
+    overlays = _overlays(lv.number)
+    locked = [_box_of(hs) for hs in lv.hotspots if hs.kind == 2 and hs.logic >= 0]
     r = cv.rng("features%d" % lv.number)
-    labels = []
-    for label, (x0, y0, x1, y1) in boxes:
+    drawn = []
+    for label, (x0, y0, x1, y1), clause in boxes:
         x0, x1 = sorted((x0, x1))
         y0, y1 = sorted((y0, y1))
+        box = (x0, y0, x1, y1)
         w, h = x1 - x0, y1 - y0
-        if w < 4 or h < 4:
+        if w < 6 or h < 6 or _shown_by_cover(box, overlays):
             continue
-        kind = _kind(label)
-        rad = max(2, min(18, min(w, h) // 6))
-        if kind == "opening":
-            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(74, 52, 34, 255))
-            inset = max(3, min(w, h) // 12)
-            d.rounded_rectangle((x0 + inset, y0 + inset, x1 - inset, y1), radius=max(1, rad - 2), fill=(16, 12, 18, 255))
-        elif kind == "bars":
-            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(20, 24, 40, 150))
-            step = max(10, min(28, w // 8))
-            for xx in range(x0 + step // 2, x1, step):
-                d.line((xx, y0 + 4, xx, y1 - 2), fill=(40, 40, 46, 255), width=max(3, step // 4))
-            for yy in (y0 + 10, y0 + h // 2, y1 - 10):
-                d.line((x0 + 2, yy, x1 - 2, yy), fill=(40, 40, 46, 255), width=max(3, step // 4))
-        elif kind == "window":
-            d.rectangle((x0, y0, x1, y1), fill=(74, 52, 34, 255))
-            d.rectangle((x0 + 8, y0 + 8, x1 - 8, y1 - 8), fill=(36, 52, 96, 255))
-            d.line(((x0 + x1) / 2, y0 + 8, (x0 + x1) / 2, y1 - 8), fill=(74, 52, 34, 255), width=6)
-            d.line((x0 + 8, (y0 + y1) / 2, x1 - 8, (y0 + y1) / 2), fill=(74, 52, 34, 255), width=6)
-        elif kind == "stairs":
-            steps = max(3, h // 30)
-            for k in range(steps):
-                yy = y0 + k * h / steps
-                inset = (steps - k) * w * 0.25 / steps
-                d.rectangle((x0 + inset, yy, x1 - inset, yy + h / steps - 3), fill=cv.shade((120, 96, 76), 0.6 + 0.4 * k / steps) + (255,))
-        elif kind == "path":
-            d.polygon([(x0 + w * 0.35, y0), (x1 - w * 0.35, y0), (x1, y1), (x0, y1)], fill=(150, 130, 100, 200))
-        elif kind == "water":
-            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(40, 80, 120, 230))
-            for _ in range(max(3, w * h // 4000)):
-                xx, yy = r.randrange(x0, max(x0 + 1, x1 - 30)), r.randrange(y0, max(y0 + 1, y1))
-                d.line((xx, yy, xx + 24, yy), fill=(150, 190, 220, 255), width=2)
-        elif kind == "green":
-            for _ in range(max(6, w * h // 2500)):
-                s = r.randrange(max(8, min(w, h) // 5), max(10, min(w, h) // 2))
-                xx, yy = r.randrange(x0, max(x0 + 1, x1 - s)), r.randrange(y0, max(y0 + 1, y1 - s))
-                d.ellipse((xx, yy, xx + s, yy + s), fill=cv.shade((56, 100, 50), 0.7 + 0.5 * r.random()) + (255,))
-        elif kind == "rock":
-            for _ in range(max(4, w * h // 3000)):
-                s = r.randrange(max(8, min(w, h) // 4), max(10, min(w, h) // 2 + 2))
-                xx, yy = r.randrange(x0, max(x0 + 1, x1 - s)), r.randrange(y0, max(y0 + 1, y1 - s))
-                d.ellipse((xx, yy, xx + s, yy + s * 0.8), fill=cv.shade((120, 116, 110), 0.6 + 0.5 * r.random()) + (255,))
-        elif kind == "wood":
-            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(98, 68, 44, 255), outline=(56, 38, 24, 255), width=3)
-            d.rectangle((x0 + 3, y0 + 3, x1 - 3, y0 + max(4, h // 8)), fill=(128, 92, 60, 255))
-            for k in range(1, max(2, h // 40)):
-                yy = y0 + k * h / max(2, h // 40)
-                d.line((x0 + 6, yy, x1 - 6, yy), fill=(76, 52, 32, 255), width=2)
-        else:
-            d.rounded_rectangle((x0, y0, x1, y1), radius=rad, fill=(200, 190, 170, 60), outline=(230, 220, 200, 130), width=2)
-            shape, _ = icons.pick_shape(label)
-            if shape and min(w, h) >= 24:
-                s = min(w, h) - 8
-                layer.alpha_composite(icons.draw_object(s, s, label, "", None, rim=False), (x0 + (w - s) // 2, y0 + (h - s) // 2))
-        labels.append((label, x0, y0, x1, y1))
-    for label, p in [f for f in items if len(f[1]) == 2]:
-        x, y = p
-        d.ellipse((x - 9, y - 9, x + 9, y + 9), fill=cv.BRASS + (255,), outline=(60, 40, 20, 255), width=3)
-        d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=(40, 30, 20, 255))
-    img.alpha_composite(layer.filter(ImageFilter.GaussianBlur(0.7)))
-    for label, x0, y0, x1, y1 in labels:
-        if not label:
+        label = FEATURE_NAMES.get((lv.number, label), label)
+        painter = scenery.painter_for(label)
+        if painter is None:
+            # "ruins with a stone door": the thing named later in the clause
+            painter = scenery.painter_for(clause)
+            label = clause
+        if painter is None:
+            if any(_overlap(box, ob) for _, ob, _ in overlays):
+                continue
+            painter = scenery.thing
+        if painter is scenery.gate and _opened_by(box, overlays):
+            # the bars only where the picture of the way opened covers them (that
+            # picture is cut from the scene without them); a padlock when locked
+            (ox0, oy0, ox1, oy1), name = _opened_by(box, overlays)
+            if style == "cave":
+                cv.paste(img, scenery.tunnel(w, h, label, r, style), (x0, y0))
+            if name != skip:
+                is_locked = any(_overlap(box, lb) >= 0.5 * _area(lb) for lb in locked)
+                cx0, cy0, cx1, cy1 = max(x0, ox0), max(y0, oy0), min(x1, ox1), min(y1, oy1)
+                pic = scenery.gate(cx1 - cx0, cy1 - cy0, label, r, style, locked=is_locked)
+                cv.paste(img, pic, (cx0, cy0))
+            drawn.append(box)
             continue
-        if x1 - x0 >= 120:
-            f = cv.fit_font(label, x1 - x0 - 6, 17, "bold", 10)
-            y = y0 + 13
-        else:
-            f = cv.fit_font(label, 200, 15, "bold", 10)
-            y = y0 - 11 if y0 > 120 else y1 + 11
-        cv.text(img, ((x0 + x1) / 2, y), label, f, (255, 246, 226, 235), shadow=False, stroke=2,
-                stroke_fill=(20, 14, 10, 210))
+        if painter is scenery.path and style in ("outdoor", "garden", "shore", "island"):
+            paint_path(img, box, style, r)
+            drawn.append(box)
+            continue
+        pic = painter(w, h, label, r, style)
+        if pic is None:
+            continue
+        if y1 >= 420 and painter not in (scenery.path, scenery.water, scenery.hatch, scenery.grate,
+                                         scenery.soil, scenery.hole):
+            sw, sh = int(w * 1.1), max(12, h // 8)
+            cv.paste(img, scenery.shadow(sw, sh), (x0 - int(w * 0.05), y1 - sh // 2))
+        cv.paste(img, pic, (x0, y0))
+        drawn.append(box)
+    return drawn
 
 
-# ---------------------------------------------------------------- marks
-
-
-def _glyph_gear(d, cx, cy, rad, color):
-    pts = []
-    for i in range(16):
-        a = i * math.pi / 8
-        rr = rad if i % 2 == 0 else rad * 0.72
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    d.polygon(pts, fill=color)
-    d.ellipse((cx - rad * 0.3, cy - rad * 0.3, cx + rad * 0.3, cy + rad * 0.3), fill=(40, 30, 20, 255))
-
-
-def _eye(d, cx, cy, s, color):
-    d.ellipse((cx - s, cy - s * 0.55, cx + s, cy + s * 0.55), outline=color, width=max(2, int(s / 5)))
-    d.ellipse((cx - s * 0.35, cy - s * 0.35, cx + s * 0.35, cy + s * 0.35), fill=color)
-
-
-def _dashed_rect(d, box, color, width=3, dash=14):
+def paint_path(img, box, style, r, nav=0):
+    """A path on the ground of an outdoor place; one whose area lies in the distance
+    climbs a rise up to it."""
     x0, y0, x1, y1 = box
-    for x in range(int(x0), int(x1), dash * 2):
-        d.line((x, y0, min(x + dash, x1), y0), fill=color, width=width)
-        d.line((x, y1, min(x + dash, x1), y1), fill=color, width=width)
-    for y in range(int(y0), int(y1), dash * 2):
-        d.line((x0, y, x0, min(y + dash, y1)), fill=color, width=width)
-        d.line((x1, y, x1, min(y + dash, y1)), fill=color, width=width)
+    w, h = x1 - x0, y1 - y0
+    ground = ground_line(style)
+    colour = STYLE_GROUND.get(style, STYLE_GROUND["outdoor"])[0]
+    if y1 < ground + 60:
+        hill_top = y0 + h // 2
+        hw = int(w * 2.6)
+        cv.paste(img, scenery.rise(hw, ground + 40 - hill_top, colour, r), (x0 - (hw - w) // 2, hill_top))
+        cv.paste(img, scenery.path(w, ground + 40 - hill_top, "path", r, style, nav), (x0, hill_top))
+    elif nav in (1, 3) and y0 < ground - 100:
+        # a way to the side: the path turns away through a gap in the shrubs
+        top = y0 + h // 3
+        cv.paste(img, scenery.bushes(w, ground + 40 - top, r, style), (x0, top))
+        cv.paste(img, scenery.path(w, y1 - ground + 60, "path", r, style, nav), (x0, ground - 60))
+    else:
+        top = max(y0, ground - 20)
+        cv.paste(img, scenery.path(w, y1 - top, "path", r, style, nav), (x0, top))
 
 
-def mark_hotspots(img, lv, veil=True):
-    """Marks every way and spot of a scene; veil darkens the inside of the ways."""
-    layer = cv.new(W, H)
-    d = ImageDraw.Draw(layer)
-    for hs in lv.hotspots:
-        x0, y0, x1, y1 = hs.x, hs.y, hs.x + max(1, hs.w), hs.y + max(1, hs.h)
-        small = min(hs.w, hs.h)
-        if hs.kind == 2:
-            d.rounded_rectangle((x0, y0, x1, y1), radius=max(2, min(30, small // 4)),
-                                fill=(8, 6, 14, 120) if veil else None,
-                                outline=(255, 236, 190, 210), width=3)
-            size = max(12, min(60, small * 0.3))
-            cx, cy = (x0 + x1) / 2, (y0 + y1) / 2 - (size * 0.4 if hs.h > 90 else 0)
-            if hs.nav in (0, 1, 2, 3):
-                d.polygon(cv.arrow_points(hs.nav, cx, cy, size), fill=(255, 230, 160, 235), outline=(60, 40, 20, 255))
-            else:  # a closer look: a magnifying glass
-                rr = size * 0.5
-                d.line((cx + rr * 0.6, cy + rr * 0.6, cx + rr * 1.5, cy + rr * 1.5), fill=(255, 230, 160, 235), width=max(4, int(rr / 2.5)))
-                d.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), outline=(255, 230, 160, 235), width=max(4, int(rr / 3)))
-            if hs.move_to >= 0 and hs.h <= 60 and hs.w > 160:
-                label = scene_name(hs.move_to)
-                f = cv.fit_font(label, hs.w - 3 * size, 22, "bold", 10)
-                tw = cv.text_size(label, f)[0]
-                cv.text(layer, (cx + size + 6 + tw / 2, (y0 + y1) / 2), label, f, (255, 244, 214, 255), stroke=2,
-                        stroke_fill=(30, 20, 10, 255), shadow=False)
-            elif hs.move_to >= 0 and hs.h > 60 and hs.w > 70:
-                label = scene_name(hs.move_to)
-                f = cv.fit_font(label, hs.w - 10, 22, "bold", 10)
-                cv.text(layer, (cx, min(y1 - 14, cy + size + 18)), label, f, (255, 244, 214, 255), stroke=2,
-                        stroke_fill=(30, 20, 10, 255), shadow=False)
-        elif hs.kind == 3:
-            d.rounded_rectangle((x0, y0, x1, y1), radius=max(2, min(20, small // 5)), outline=(240, 196, 80, 230),
-                                width=4, fill=(60, 40, 0, 60) if veil else None)
-            d.rounded_rectangle((x0 + 6, y0 + 6, x1 - 6, y1 - 6), radius=max(2, min(14, small // 6)),
-                                outline=(120, 80, 20, 200), width=2)
-            rad = max(8, min(28, small * 0.25))
-            _glyph_gear(d, (x0 + x1) / 2, (y0 + y1) / 2, rad, (240, 196, 80, 240))
-        elif hs.kind == 1:
-            _dashed_rect(d, (x0, y0, x1, y1), (255, 250, 220, 170), 2, 10)
-            s = max(6, min(14, small * 0.15))
-            _eye(d, x1 - s - 6, y0 + s + 6, s, (255, 250, 220, 220))
-    img.alpha_composite(layer)
+# Ways whose look the description does not give: what they are in these places.
+WAY_LOOK = {25: "stairs"}
 
 
-def title(img, name):
-    f = cv.fit_font(name, 760, 46, "heavy", 20)
-    tw, th = cv.text_size(name, f)
-    bw = tw + 90
-    band = cv.panel(bw, 64, fill=(30, 24, 30), border=cv.BRASS, radius=26, width=3, alpha=215, inner=False)
-    img.alpha_composite(band, (W // 2 - bw // 2, 12))
-    cv.text(img, (W // 2, 44), name, f, (250, 232, 190, 255))
+def paint_ways(img, lv, style, drawn):
+    """Every way out that no described thing shows already becomes a door, a doorway,
+    a path, stairs or a tunnel at its click area; a way back behind the viewer is the
+    path or the rug leading out of the picture."""
+    r = cv.rng("ways%d" % lv.number)
+    outdoors = style in ("outdoor", "garden", "shore", "island")
+    for hs in _ways(lv):
+        box = _box_of(hs)
+        if any(_overlap(box, b) >= 0.35 * _area(box) for b in drawn):
+            continue
+        x0, y0, x1, y1 = box
+        w, h = x1 - x0, y1 - y0
+        if hs.kind == 3:
+            s = min(w, h)
+            cv.paste(img, scenery.plate(s, s, "lock", r, style), (x0 + (w - s) // 2, y0 + (h - s) // 2))
+        elif hs.nav == 2:
+            if style in ("closeup", "search"):
+                continue
+            top = max(0, y0 - 70)
+            if outdoors or style == "cave":
+                cv.paste(img, scenery.path(w, H - top, "path", r, style), (x0, top))
+            else:
+                rug = scenery.Sk(w, H - top)
+                c = (120, 40, 40) if style in ("indoor", "past", "chapel") else (110, 90, 60)
+                rug.poly([(w * 0.22, 0), (w * 0.78, 0), (w, H - top), (0, H - top)], scenery.rgba(c))
+                rug.poly([(w * 0.27, 6), (w * 0.73, 6), (w * 0.92, H - top), (w * 0.08, H - top)],
+                         None, scenery.rgba(cv.shade(c, 1.5)), 3)
+                cv.paste(img, rug.done(), (x0, top))
+        elif hs.nav in (0, 1, 3):
+            if WAY_LOOK.get(lv.number) == "stairs":
+                cv.paste(img, scenery.stairs(w, h, "stairs", r, style), (x0, y0))
+            elif outdoors:
+                paint_path(img, box, style, r, hs.nav)
+            elif style == "cave":
+                cv.paste(img, scenery.tunnel(w, h, "tunnel", r, style), (x0, y0))
+            else:
+                # a door no wider than a door, standing on the floor
+                dw = int(min(w, h * 0.55))
+                dh = int(min(h, 560 - y0)) if y0 < 500 else h
+                painter = scenery.door if hs.nav == 0 else scenery.arch
+                cv.paste(img, painter(dw, dh, "door", r, style), (x0 + (w - dw) // 2, y0))
+        else:
+            continue
+        drawn.append(box)
 
 
 @lru_cache(maxsize=8)
-def background(n, with_marks=True, skip=""):
+def background(n, skip=""):
     """Scene n as the player first sees it; skip names an overlay whose change is
     shown as made (what lies under it is left out)."""
     lv = state.LEVELS[n]
@@ -477,30 +476,28 @@ def background(n, with_marks=True, skip=""):
         # a place to search: its way out shows by the cursor alone
         return search_scene.background(n)
     r = cv.rng("scene%d" % n)
-    img = PLACES.get(style, walls)(style, r)
+    busy = [_box_of(hs) for hs in _ways(lv)] + [f[1] for f in features(lv.about) if len(f[1]) == 4]
+    img = PLACES.get(style, walls)(style, r, busy)
     img = cv.tint_noise(img, cv.seed_of("paint%d" % n), 0.10, 18)
-    if lv.about:
-        paint_features(img, lv)
+    paint_things(img, lv, style, r, skip)
     overlay_looks.paint_under(img, n, skip)
-    img = cv.vignette(img, 0.5)
-    if with_marks:
-        mark_hotspots(img, lv)
-        title(img, scene_name(n))
-    return img
+    return cv.vignette(img, 0.5)
+
+
+def paint_things(img, lv, style, r, skip=""):
+    """What stands in the place: the walls behind its doors, its ways out and, in
+    front of them, the things its description places."""
+    for kind, (x0, y0, x1, y1) in scenery.FACADES.get(lv.number, ()):
+        cv.paste(img, scenery.shadow(x1 - x0 + 40, 40), (x0 - 20, y1 - 20))
+        cv.paste(img, scenery.facade(x1 - x0, y1 - y0, kind, r), (x0, y0))
+    things = cv.new(W, H)
+    drawn = paint_features(things, lv, style, skip) if lv.about else []
+    paint_ways(img, lv, style, drawn)
+    img.alpha_composite(things)
 
 
 def paint_background(n):
     return background(n)
-
-
-@lru_cache(maxsize=4)
-def marks_layer(n):
-    """The marks of scene n's ways and spots and its name band, on a clear layer, without
-    the veil inside the ways (drawn over an overlay, it would darken what changed)."""
-    layer = cv.new(W, H)
-    mark_hotspots(layer, state.LEVELS[n], veil=False)
-    title(layer, scene_name(n))
-    return layer
 
 
 # ---------------------------------------------------------------- objects
@@ -534,11 +531,10 @@ def overlay_label(e):
 
 
 def _full_scene_variant(scene, kind):
-    """A whole-screen picture of the scene in another state; the marks of its ways and
-    spots stay on top, so the player still sees where to click."""
+    """A whole-screen picture of the scene in another state."""
     if scene not in state.LEVELS:
         return cv.vgradient(W, H, (20, 20, 30), (5, 5, 10))
-    img = background(scene, False).copy()
+    img = background(scene).copy()
     if kind == "night":
         img = Image.blend(img, cv.new(W, H, (4, 6, 20)), 0.66)
     elif kind == "blast":
@@ -573,15 +569,6 @@ def _full_scene_variant(scene, kind):
         m = Image.new("L", view.size, 0)
         ImageDraw.Draw(m).ellipse((0, 0, vw, vh), fill=255)
         img.paste(view, (x0, y0), m)
-    img.alpha_composite(marks_layer(scene))
-    words = {"night": ("The house has no power", (200, 210, 255, 255), 104),
-             "blast": ("The passage is open", (255, 220, 170, 255), 104),
-             "clean": ("Through the clean lens", (255, 250, 235, 255), 104)}[kind]
-    f = cv.font(30, "bold")
-    tw, th = cv.text_size(words[0], f)
-    band = cv.panel(tw + 40, th + 18, fill=(24, 20, 24), border=cv.BRASS, radius=12, width=2, alpha=200, inner=False)
-    img.alpha_composite(band, (W // 2 - band.width // 2, words[2] - band.height // 2))
-    cv.text(img, (W // 2, words[2]), words[0], f, words[1], shadow=False)
     return img.convert("RGBA")
 
 

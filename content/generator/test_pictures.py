@@ -4,7 +4,9 @@
 - no hidden-object, quest-object, inventory or decoy picture is drawn with text;
 - in every hidden-object scene the decoys come from the same pictures, size range and
   turns as the targets, none looks like a target, and every target shows: at most a
-  given share of it is hidden under decoys, and it lies on the visible screen.
+  given share of it is hidden under decoys, and it lies on the visible screen;
+- in the adventure scenes every way out is drawn where it is clicked, nothing is
+  written, and a locked gate's bars are left out of the picture that shows it open.
 
   test_pictures.py [content folder]"""
 
@@ -142,6 +144,57 @@ class SearchScenes(unittest.TestCase):
             shown = search_scene.target_picture(n, it.file).getchannel("A")
             both = ImageChops.multiply(cover.point(lambda v: 255 if v == 255 else 0), shown)
             self.assertEqual(both.getbbox(), None, it.name)
+
+
+class AdventureScenes(unittest.TestCase):
+    """The things and ways of the adventure scenes, painted on a clear layer."""
+
+    MIN_DRAWN = 0.2  # share of a way's click area that its drawing must cover
+
+    def things_of(self, n):
+        import canvas as cv
+        import paint_scenes
+        layer = cv.new(1280, 768)
+        paint_scenes.paint_things(layer, state.LEVELS[n], paint_scenes.scene_style(n), cv.rng("scene%d" % n))
+        return layer
+
+    def adventure_scenes(self):
+        return [n for n in sorted(state.LEVELS) if state.LEVELS[n].kind in (0, 3)]
+
+    def test_every_way_out_shows_where_it_is_clicked(self):
+        import paint_scenes
+        for n in self.adventure_scenes():
+            style = paint_scenes.scene_style(n)
+            alpha = self.things_of(n).getchannel("A").point(lambda v: 255 if v > 64 else 0)
+            for hs in state.LEVELS[n].hotspots:
+                walks = hs.kind == 2 and (hs.nav in (0, 1, 3) or (hs.nav == 2 and style != "closeup"))
+                if not walks:
+                    continue
+                with self.subTest(scene=n, to=hs.move_to):
+                    box = alpha.crop((hs.x, hs.y, hs.x + hs.w, hs.y + hs.h))
+                    share = sum(box.getdata()) / 255 / max(1, hs.w * hs.h)
+                    self.assertGreaterEqual(share, self.MIN_DRAWN)
+
+    def test_no_scene_carries_words(self):
+        with NoWords():
+            for n in self.adventure_scenes():
+                self.things_of(n)
+
+    def test_a_locked_gate_shows_its_padlock_only_while_locked(self):
+        import canvas as cv
+        import overlay_looks
+        import paint_scenes
+        gate = next(e for e in state.PICTURES if e.name.endswith("gateopen_837_73.png"))
+        lv = state.LEVELS[0]
+        locked = cv.new(1280, 768)
+        paint_scenes.paint_things(locked, lv, "outdoor", cv.rng("scene0"))
+        opened = cv.new(1280, 768)
+        paint_scenes.paint_things(opened, lv, "outdoor", cv.rng("scene0"), "gateopen_837_73.png")
+        box = (837, 73, 837 + gate.w, 73 + gate.h)
+        # the scene under the open gate no longer holds the bars; outside it nothing changed
+        self.assertIsNotNone(ImageChops.difference(locked.crop(box), opened.crop(box)).getbbox())
+        self.assertIsNone(ImageChops.difference(locked.crop((0, 0, 837, 768)), opened.crop((0, 0, 837, 768))).getbbox())
+        self.assertIn(overlay_looks.LOOKS["gateopen_837_73.png"].kind, ("open", "own"))
 
 
 if __name__ == "__main__":
