@@ -33,6 +33,12 @@ TEST(CommandLine, OptionsSetWhatTheySay) {
     EXPECT_EQ(c.frames, 90);
     EXPECT_EQ(c.fullscreen, 1);
 
+    // The automatic player plays headless and records what it does.
+    ASSERT_TRUE(parse({"--autoplay", "--headless", "--record", "w.rec"}, c, error)) << error;
+    EXPECT_TRUE(c.autoplay);
+    EXPECT_TRUE(c.headless);
+    EXPECT_EQ(c.recordPath, "w.rec");
+
     ASSERT_TRUE(parse({"--help"}, c, error));
     EXPECT_TRUE(c.help);
     ASSERT_TRUE(parse({"--version"}, c, error));
@@ -55,7 +61,8 @@ TEST(CommandLine, WhatIsWrongIsNamed) {
         {{"--frames", "ten"}, "--frames needs a whole number above 0, not \"ten\""},
         {{"--help=yes"}, "--help takes no value"},
         {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
-        {{"--headless"}, "--headless needs --replay FILE or --frames N"},
+        {{"--headless"}, "--headless needs --replay FILE, --autoplay or --frames N"},
+        {{"--autoplay", "--replay", "a"}, "--autoplay and --replay cannot be used together"},
         {{"--headless", "--frames", "5", "--record", "a"}, "--record needs the window"},
     };
     for (const auto& c : cases) {
