@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include <SDL_thread.h>
+
 #include "platform/image_decode.h"
 #include "platform/stream.h"
 
@@ -67,7 +69,13 @@ void readAhead(std::vector<std::string> urls) {
     dropReadAhead();
     ReadAhead& ahead = state();
     for (const std::string& url : urls) ++ahead.uses[url];
-    ahead.worker = std::async(std::launch::async, [list = std::move(urls)] { return readAndDecode(list); });
+    ahead.worker = std::async(std::launch::async, [list = std::move(urls)] {
+        Decoded pictures = readAndDecode(list);
+        // SDL keeps a decoder's error message per thread; a thread SDL did not
+        // make must let it go itself, or every read-ahead that met an error leaks it.
+        SDL_TLSCleanup();
+        return pictures;
+    });
 }
 
 ImagePtr takeReadAhead(const std::string& url) {
