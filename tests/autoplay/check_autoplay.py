@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "recordings"))
-from check_replay import report_lines  # noqa: E402
+from check_replay import missing_lines, report_lines  # noqa: E402
 
 
 def run(command, home):
@@ -39,10 +39,7 @@ def main():
             print(f"the automatic player left with status {autoplay.returncode}:\n{autoplay.stderr[-3000:]}")
             return 1
         got = report_lines(played.read_text())
-        want = report_lines(pathlib.Path(expected).read_text())
-        wrong = [(name, value, got.get(name)) for name, value in want.items() if got.get(name) != value]
-        for name, value, actual in wrong:
-            print(f"{name}: expected {value!r}, the automatic player reports {actual!r}")
+        wrong, want = missing_lines(expected, got, "the automatic player")
         if wrong:
             return 1
         replay = run([game, "--replay", str(recording), "--headless", "--data", data, "--dump", str(replayed)], home)

@@ -31,6 +31,15 @@ def report_lines(text):
     return lines
 
 
+def missing_lines(expected, got, who):
+    """Prints each line of the EXPECTED file the report `got` lacks; returns them and the expected lines."""
+    want = report_lines(pathlib.Path(expected).read_text())
+    wrong = [(name, value, got.get(name)) for name, value in want.items() if got.get(name) != value]
+    for name, value, actual in wrong:
+        print(f"{name}: expected {value!r}, {who} reports {actual!r}")
+    return wrong, want
+
+
 def last_frame(recording):
     frame = 0
     for line in pathlib.Path(recording).read_text().splitlines():
@@ -69,10 +78,7 @@ def main():
             print("the game wrote no report")
             return 1
         got = report_lines(dump.read_text())
-    want = report_lines(pathlib.Path(expected).read_text())
-    wrong = [(name, value, got.get(name)) for name, value in want.items() if got.get(name) != value]
-    for name, value, actual in wrong:
-        print(f"{name}: expected {value!r}, the replay reports {actual!r}")
+    wrong, want = missing_lines(expected, got, "the replay")
     print(f"{len(want) - len(wrong)} of {len(want)} report lines as expected")
     return 1 if wrong else 0
 
