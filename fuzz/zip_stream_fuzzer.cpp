@@ -56,9 +56,39 @@ struct Member {
     std::vector<uint8_t> bytes;
 };
 
-std::vector<Member> listMembers(const std::string& path) {
+// The library reads the reference listing straight from the input's bytes: a
+// damaged directory can make it ask for thousands of bytes past the end, which
+// through stdio would each cost a system call.
+struct MemoryFile {
+    const uint8_t* data;
+    uint64_t size;
+    uint64_t pos = 0;
+};
+
+voidpf ZCALLBACK memoryOpen(voidpf opaque, const void*, int) { return opaque; }
+uLong ZCALLBACK memoryRead(voidpf, voidpf stream, void* buf, uLong size) {
+    auto& file = *static_cast<MemoryFile*>(stream);
+    const uint64_t n = file.pos < file.size ? std::min<uint64_t>(size, file.size - file.pos) : 0;
+    if (n) std::memcpy(buf, file.data + file.pos, n);
+    file.pos += n;
+    return static_cast<uLong>(n);
+}
+uLong ZCALLBACK memoryWrite(voidpf, voidpf, const void*, uLong) { return 0; }
+ZPOS64_T ZCALLBACK memoryTell(voidpf, voidpf stream) { return static_cast<MemoryFile*>(stream)->pos; }
+long ZCALLBACK memorySeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    auto& file = *static_cast<MemoryFile*>(stream);
+    const uint64_t base = origin == ZLIB_FILEFUNC_SEEK_SET ? 0 : origin == ZLIB_FILEFUNC_SEEK_CUR ? file.pos : file.size;
+    file.pos = base + offset;
+    return 0;
+}
+int ZCALLBACK memoryClose(voidpf, voidpf) { return 0; }
+int ZCALLBACK memoryError(voidpf, voidpf) { return 0; }
+
+std::vector<Member> listMembers(const uint8_t* data, size_t size) {
     std::vector<Member> members;
-    unzFile zip = unzOpen64(path.c_str());
+    MemoryFile file{data, size};
+    zlib_filefunc64_def funcs{memoryOpen, memoryRead, memoryWrite, memoryTell, memorySeek, memoryClose, memoryError, &file};
+    unzFile zip = unzOpen2_64("memory", &funcs);
     if (!zip) return members;
     for (int r = unzGoToFirstFile(zip); r == UNZ_OK && members.size() < maxMembers; r = unzGoToNextFile(zip)) {
         char name[256] = {};
@@ -150,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::captureConsole(true, false);
     platform::forgetUnreadableReports();
     archive.hold(data, size);
-    std::vector<Member> members = listMembers(archive.path);
+    std::vector<Member> members = listMembers(data, size);
     members.push_back({"graphics/not-there.png", false, {}});
     for (const Member& member : members) {
         checkMember("zip::" + archive.path + "//" + member.name, member, data, size);

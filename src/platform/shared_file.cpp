@@ -34,7 +34,9 @@ public:
     explicit SharedFileStream(std::shared_ptr<const SharedFile> file) : file_(std::move(file)) {}
 
     int64_t Read(void* buffer, int64_t count) override {
-        if (!file_ || count <= 0) return 0;
+        // Past the end there is nothing to read; a damaged archive's reader may
+        // ask thousands of times, so no call reaches the system for it.
+        if (!file_ || count <= 0 || pos_ >= file_->size()) return 0;
         auto* out = static_cast<uint8_t*>(buffer);
         int64_t delivered = 0;
         if (pos_ >= start_ && pos_ < end_) {
