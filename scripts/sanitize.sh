@@ -9,11 +9,11 @@
 #                                    recordings and the fuzz corpora), building
 #                                    only what they need
 # Further arguments go to ctest (e.g. scripts/sanitize.sh -R Scene).
-# Leaks inside the system's OpenGL driver, which SDL's windows load, are not
-# ours, and the driver is unloaded by the time LeakSanitizer looks, so its frames
-# have no name a suppression could match (unwinding them fully deadlocks). The
-# tests that open a real SDL window therefore run without leak checking (address
-# and undefined-behaviour checks stay on); every other test is checked for leaks.
+# SDL unloads the system's OpenGL driver when a window closes, and the memory
+# the driver keeps for itself would then be reported as leaks with frames of no
+# module. Every test therefore runs with a preloaded library that keeps loaded
+# libraries loaded (tests/sanitizers/); what the driver still holds at exit is
+# then reachable, and scripts/lsan.supp names the drivers for what is not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,13 +34,9 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPython3_EXECUTABLE=/u
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "${launcher[@]}" >/dev/null
 cmake --build "$BUILD" -j2 "${targets[@]}"
 
-export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$BUILD"
-window_tests="^(Sdl|Renderers/Sdl|Recording\..*\.InTheWindow|Hardening\.LostDisplay)"
-status=0
-ctest --output-on-failure -j2 --timeout 1800 "${selection[@]}" -E "$window_tests" "$@" || status=1
-ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
-  ctest --output-on-failure -j2 --timeout 1800 "${selection[@]}" -R "$window_tests" "$@" || status=1
-exit $status
+export LD_PRELOAD="$PWD/tests/libhm_keep_libraries_loaded.so"
+ctest --output-on-failure -j2 --timeout 1800 "${selection[@]}" "$@"
