@@ -736,16 +736,29 @@ def paint_cover(look, w, h, name):
         img.putalpha(a.point(lambda v: v * 200 // 255))
         return img
     if s == "water":
+        # a dark pool on the floor; three cables hang into it, their bare ends sparking
         sk = Sketch(w, h)
-        sk.ellipse((0, h * 0.15, w, h), fill=(50, 100, 150, 235))
-        for k in range(6):
-            y = h * (0.35 + k * 0.1)
-            sk.line([(w * 0.1 + k * 9, y), (w * 0.4, y - 3), (w * 0.7, y), (w * 0.9 - k * 9, y - 3)],
-                    (170, 210, 240, 255), 2)
-        for x in (w * 0.3, w * 0.55, w * 0.75):
-            sk.line([(x, 0), (x + 6, h * 0.3), (x - 4, h * 0.6)], (20, 20, 20, 255), 5)
-            sk.line([(x - 4, h * 0.6), (x - 14, h * 0.5), (x, h * 0.66), (x + 8, h * 0.55)], (255, 240, 120, 255), 2)
+        sk.ellipse((0, h * 0.2, w, h), fill=(22, 44, 66, 240), outline=LINE, width=2)
+        sk.ellipse((w * 0.06, h * 0.28, w * 0.94, h * 0.92), fill=(36, 70, 100, 230))
+        for k in range(5):
+            y = h * (0.42 + k * 0.1)
+            sk.line([(w * 0.16 + k * 12, y), (w * 0.4, y - 2), (w * 0.62, y + 1), (w * 0.84 - k * 12, y - 2)],
+                    (120, 170, 210, 200), 1.5)
         img = sk.done()
+        sk = Sketch(w, h)
+        for x in (w * 0.3, w * 0.55, w * 0.75):
+            end = (x - 4, h * 0.62)
+            sk.line([(x, 0), (x + 5, h * 0.25), (x + 2, h * 0.45), end], LINE, 6)
+            sk.line([(x, 0), (x + 5, h * 0.25), (x + 2, h * 0.45), end], (60, 56, 52, 255), 4)
+            sk.line([end, (end[0] - 2, end[1] + 6)], (210, 130, 60, 255), 3)
+            ex, ey = end[0] - 2, end[1] + 8
+            for a in range(0, 360, 45):
+                ln = 12 if a % 90 == 0 else 7
+                sk.line([(ex, ey), (ex + ln * math.cos(math.radians(a)), ey + ln * math.sin(math.radians(a)))],
+                        (255, 246, 170, 255), 1.5)
+        for x in (w * 0.3, w * 0.55, w * 0.75):
+            img.alpha_composite(glow(40, 40, (190, 230, 255), 0.8), (int(x - 26), int(h * 0.62 - 12)))
+        img.alpha_composite(sk.done())
         return img
     raise ValueError("no cover style " + s)
 
@@ -1258,8 +1271,11 @@ def paint_under(img, n, skip=""):
         elif u == "dry_floor":
             sk = Sketch(w, h)
             sk.ellipse((w * 0.1, h * 0.4, w * 0.9, h - 6), fill=(50, 44, 40, 200))
-            for xw in (w * 0.3, w * 0.55, w * 0.75):
-                sk.line([(xw, 0), (xw + 6, h * 0.3), (xw - 4, h * 0.6)], (20, 20, 20, 255), 5)
+            for x in (w * 0.3, w * 0.55, w * 0.75):
+                cable = [(x, 0), (x + 5, h * 0.25), (x + 2, h * 0.45), (x - 4, h * 0.62)]
+                sk.line(cable, LINE, 6)
+                sk.line(cable, (60, 56, 52, 255), 4)
+                sk.line([(x - 4, h * 0.62), (x - 6, h * 0.62 + 6)], (210, 130, 60, 255), 3)
             cv.paste(img, sk.done(), (x, y))
         else:
             raise ValueError("nothing to draw under " + s + ": " + u)

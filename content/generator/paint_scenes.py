@@ -7,7 +7,7 @@ import math
 import re
 from functools import lru_cache
 
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import canvas as cv
 import objects
@@ -431,6 +431,13 @@ def paint_features(img, lv, style, skip=""):
         pic = painter(w, h, label, r, style)
         if pic is None:
             continue
+        if painter is scenery.rocks and _opened_by(box, overlays):
+            # what blocks a way lies only where the picture of the way cleared covers it
+            (ox0, oy0, ox1, oy1), _ = _opened_by(box, overlays)
+            keep = Image.new("L", pic.size, 0)
+            ImageDraw.Draw(keep).rectangle((ox0 - x0, oy0 - y0, ox1 - x0 - 1, oy1 - y0 - 1), fill=255)
+            pic.putalpha(ImageChops.multiply(pic.getchannel("A"), keep))
+            cv.paste(img, scenery.hole(ox1 - ox0, oy1 - oy0, "doorway", r, style), (ox0, oy0))
         if y1 >= 420 and painter not in (scenery.path, scenery.water, scenery.hatch, scenery.grate,
                                          scenery.soil, scenery.hole):
             sw, sh = int(w * 1.1), max(12, h // 8)
