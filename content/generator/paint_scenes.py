@@ -676,14 +676,28 @@ def paint_overlay(e):
     if low == "spyglassclean.jpg":
         return _full_scene_variant(61, "clean")
     if low == "spiderwebs.png":
+        # webs in the corners: threads from the corner, and between them rings of
+        # thread that sag a little, the outer ones torn here and there
         img = cv.new(W, H)
-        d = ImageDraw.Draw(img)
-        for cx, cy in ((0, 0), (W, 0), (0, H - 180), (W, H - 200)):
-            for a in range(0, 360, 15):
-                r = math.radians(a)
-                d.line((cx, cy, cx + 420 * math.cos(r), cy + 420 * math.sin(r)), fill=(230, 230, 236, 120), width=2)
-            for rr in range(40, 420, 45):
-                d.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), outline=(230, 230, 236, 100), width=2)
+        sk = scenery.Sk(W, H)
+        r = cv.rng("webs")
+        for cx, cy, a0, a1, reach in ((0, 0, 0, 90, 380), (W, 0, 90, 180, 420), (0, H - 180, 270, 360, 300),
+                                      (W, H - 200, 180, 270, 320)):
+            angles = [math.radians(a0 + (a1 - a0) * k / 9) for k in range(10)]
+            ends = [reach * r.uniform(0.85, 1.0) for _ in angles]
+            for a, e in zip(angles, ends):
+                sk.line([(cx, cy), (cx + e * math.cos(a), cy + e * math.sin(a))], (236, 236, 240, 130), 1.2)
+            rr = 30
+            while rr < reach * 0.85:
+                for a, b in zip(angles, angles[1:]):
+                    if rr > reach * 0.55 and r.random() < 0.3:
+                        continue
+                    mid = (a + b) / 2
+                    sag = rr * 0.94
+                    sk.line([(cx + rr * math.cos(a), cy + rr * math.sin(a)), (cx + sag * math.cos(mid), cy + sag * math.sin(mid)),
+                             (cx + rr * math.cos(b), cy + rr * math.sin(b))], (236, 236, 240, 110), 1)
+                rr += r.uniform(22, 34)
+        img.alpha_composite(sk.done())
         return img
     if low == "numbers.jpg":
         frames = []
