@@ -167,9 +167,9 @@ LOOKS = {
     # scene 55, river
     "planksRiver_620_353.png": Look("own", "bridge"),
     # scene 56, catacombs entrance
-    "s1_569_442.png": Look("piece", word="sapphire", under="seat"),
-    "s2_547_485.png": Look("piece", word="sapphire", under="seat"),
-    "s3_591_487.png": Look("piece", word="sapphire", under="seat"),
+    "s1_569_442.png": Look("piece", word="sapphire", under="socket"),
+    "s2_547_485.png": Look("piece", word="sapphire", under="socket"),
+    "s3_591_487.png": Look("piece", word="sapphire", under="socket"),
     # scene 57, catacombs hall
     "dinamita_hol_779_374.jpg": Look("piece", word="dynamite", color=(200, 50, 40)),
     # scene 58, catacombs room
@@ -311,6 +311,48 @@ def glow(w, h, color=WARM, strength=0.45, inner=0.0, outer=1.0):
     return img
 
 
+LINE = (24, 18, 14, 255)  # the outline the scenes' things are drawn with
+
+
+def leaf(sk, x, y, ang, size, fill, line=LINE):
+    """A pointed leaf growing from (x, y) towards the angle ang (radians), with its rib."""
+    ca, sa = math.cos(ang), math.sin(ang)
+
+    def at(t, side):
+        return (x + ca * size * t - sa * size * side, y + sa * size * t + ca * size * side)
+    sk.poly([at(0, 0), at(0.25, 0.2), at(0.6, 0.2), at(1, 0), at(0.6, -0.2), at(0.25, -0.2)], fill, line, 1)
+    sk.line([at(0.1, 0), at(0.85, 0)], rgba(cv.shade(fill, 0.7)), 1)
+
+
+def wavy(r, x0, y0, x1, y1, amp, step=14):
+    """Points of a line from (x0, y0) to (x1, y1) that winds to both sides by amp."""
+    n = max(2, int(math.hypot(x1 - x0, y1 - y0) / step))
+    ph, fr = r.uniform(0, 6.3), r.uniform(0.25, 0.5)
+    nx, ny = -(y1 - y0), x1 - x0
+    ln = math.hypot(nx, ny) or 1
+    return [(x0 + (x1 - x0) * k / n + nx / ln * amp * math.sin(ph + k * fr),
+             y0 + (y1 - y0) * k / n + ny / ln * amp * math.sin(ph + k * fr)) for k in range(n + 1)]
+
+
+def woody(sk, pts, width, color):
+    """A woody stem: dark rim, its colour, a light streak along its top."""
+    sk.line(pts, LINE, width + 3)
+    sk.line(pts, rgba(color), width)
+    sk.line([(x, y - width * 0.25) for x, y in pts], rgba(cv.shade(color, 1.3)), max(1, width * 0.3))
+
+
+def crown(sk, cx, cy, rx, ry, r, color, n=40, size=16):
+    """A crown of leaves: many leaves pointing out from the middle, the dark ones first."""
+    leaves = []
+    for _ in range(n):
+        a = r.uniform(0, 2 * math.pi)
+        d = r.random() ** 0.6
+        leaves.append((cx + math.cos(a) * rx * d, cy + math.sin(a) * ry * d, a + r.uniform(-0.6, 0.6),
+                       size * r.uniform(0.8, 1.2), 0.6 + 0.6 * d * (0.6 + 0.4 * -math.sin(a))))
+    for x, y, a, sz, light in sorted(leaves, key=lambda v: v[4]):
+        leaf(sk, x, y, a, sz, rgba(cv.shade(color, light)))
+
+
 def cavity(w, h, light=WARM, strength=0.42):
     """The dark inside of something opened, lit a little from the middle."""
     img = cv.vgradient(w, h, (26, 20, 24), DARK)
@@ -363,25 +405,6 @@ def seat_of(piece):
     light.putalpha(rim.point(lambda v: v * 150 // 255))
     out.alpha_composite(light)
     return out
-
-
-def blank(img, box):
-    """Paints a box in the colours around it, hiding what the scene showed there."""
-    x0, y0, x1, y1 = [int(v) for v in box]
-    x0, y0, x1, y1 = max(0, x0), max(0, y0), min(W, x1), min(H, y1)
-    ring = []
-    for (a, b, c, d) in ((x0 - 6, y0 - 6, x1 + 6, y0), (x0 - 6, y1, x1 + 6, y1 + 6),
-                         (x0 - 6, y0, x0, y1), (x1, y0, x1 + 6, y1)):
-        a, b, c, d = max(0, a), max(0, b), min(W, c), min(H, d)
-        if c > a and d > b:
-            ring.append(img.crop((a, b, c, d)).resize((1, 1), Image.BOX).getpixel((0, 0)))
-    color = tuple(sum(p[i] for p in ring) // len(ring) for i in range(3)) if ring else (60, 50, 40)
-    top = ring[0][:3] if ring else color
-    bottom = ring[1][:3] if len(ring) > 1 else color
-    patch = cv.vgradient(x1 - x0, y1 - y0, top, bottom)
-    patch = cv.tint_noise(patch, cv.seed_of("blank%d_%d" % (x0, y0)), 0.08, 6)
-    m = Image.new("L", patch.size, 255).filter(ImageFilter.GaussianBlur(0))
-    img.paste(patch, (x0, y0), m)
 
 
 # ---------------------------------------------------------------- openings
@@ -506,12 +529,23 @@ def paint_open(look, w, h, name):
             pts.append((w / 2 + rr * w / 2 * math.cos(a) * 0.95, h / 2 + rr * h / 2 * math.sin(a) * 0.95))
         if s == "glass_cut":
             m = mask_of(w, h, lambda d, k: d.ellipse((4 * k, 4 * k, (w - 4) * k, (h - 4) * k), fill=255))
-            hole = Image.new("RGBA", (w, h), (20, 24, 34, 130))
+            # a round hole in the pane: what lies behind shows without the glass's sheen;
+            # the cut disc leans against the case's foot
+            hole = Image.new("RGBA", (w, h), (20, 24, 34, 60))
             img.alpha_composite(shaped(hole, m))
             sk = Sketch(w, h)
-            sk.ellipse((4, 4, w - 4, h - 4), outline=(230, 246, 255, 255), width=3)
-            sk.ellipse((w * 0.6, h * 0.62, w + 40, h * 1.1), fill=(200, 230, 250, 120), outline=(240, 250, 255, 230),
-                       width=2)
+            sk.ellipse((4, 4, w - 4, h - 4), outline=(236, 248, 255, 255), width=2)
+            sk.ellipse((6, 6, w - 6, h - 6), outline=(90, 110, 130, 200), width=1)
+            for k in range(7):
+                a = r.uniform(0, 2 * math.pi)
+                x, y = w / 2 + math.cos(a) * (w / 2 - 4), h / 2 + math.sin(a) * (h / 2 - 4)
+                sk.poly([(x - 3, y), (x + 3, y), (x, y + 4 * (1 if y < h / 2 else -1))], (236, 248, 255, 220))
+            dx0, dy0, dx1, dy1 = w * 0.56, h * 0.6, w - 3, h - 3
+            sk.ellipse((dx0, dy0, dx1, dy1), fill=(190, 220, 236, 110), outline=(240, 250, 255, 235), width=2)
+            sk.line([(dx0 + (dx1 - dx0) * 0.25, dy0 + (dy1 - dy0) * 0.3), (dx0 + (dx1 - dx0) * 0.5, dy0 + (dy1 - dy0) * 0.15)],
+                    (255, 255, 255, 230), 2)
+            sk.line([(dx0 + (dx1 - dx0) * 0.3, dy0 + (dy1 - dy0) * 0.55), (dx0 + (dx1 - dx0) * 0.6, dy0 + (dy1 - dy0) * 0.35)],
+                    (255, 255, 255, 150), 1.5)
             img.alpha_composite(sk.done())
             return img
         inside = cavity(w, h, strength=0.35)
@@ -602,23 +636,26 @@ def paint_cover(look, w, h, name):
                  (w * 0.2, h * 0.3)], None, rgba(cv.shade(STONE, 0.55)), 2)
         return sk.done()
     if s == "vines":
+        # thorny stems winding across the door, leaves and thorns along them
         sk = Sketch(w, h, ss=2)
-        for k in range(int(w / 22) + 2):
-            x = k * 22 + r.uniform(-8, 8)
-            pts = []
-            y = -10
-            while y < h + 20:
-                pts.append((x + r.uniform(-14, 14), y))
-                y += r.uniform(18, 34)
-            col = rgba(cv.shade(look.color, 0.7 + 0.5 * r.random()))
-            sk.line(pts, col, r.uniform(5, 9))
-            for (px, py) in pts[1:-1]:
-                sk.ellipse((px - 7, py - 4, px + 7, py + 4), fill=rgba(cv.shade(cv.shade(look.color, 1.2), 0.8 + 0.4 * r.random())))
-                sk.poly([(px + 4, py), (px + 12, py - 5), (px + 6, py + 3)], (200, 190, 150, 255))
-        for k in range(int(h / 30) + 1):
-            y = k * 30 + r.uniform(-6, 6)
-            sk.line([(0, y), (w * 0.3, y + r.uniform(-20, 20)), (w * 0.7, y + r.uniform(-20, 20)), (w, y)],
-                    rgba(cv.shade(look.color, 0.8)), 4)
+        stem_color = cv.mix(look.color, (92, 70, 44), 0.6)
+        n = max(3, int(h / 24))
+        for k in range(n):
+            y0 = h * (k + 0.5) / n + r.uniform(-10, 10)
+            y1 = y0 + r.uniform(-h * 0.3, h * 0.3)
+            pts = wavy(r, -10, y0, w + 10, y1, r.uniform(8, 18))
+            woody(sk, pts, r.uniform(6, 10), cv.shade(stem_color, 0.8 + 0.4 * r.random()))
+            for q, (x, y) in enumerate(pts[1:-1]):
+                side = 1 if q % 2 else -1
+                if q % 2 == 0:  # a thorn
+                    sk.poly([(x - 3, y), (x + 3, y), (x + r.uniform(-2, 2), y + side * 9)], (222, 206, 160, 255), LINE, 1)
+                if r.random() < 0.7:
+                    leaf(sk, x, y, side * math.pi / 2 + r.uniform(-0.8, 0.8), r.uniform(16, 26),
+                         rgba(cv.shade(look.color, 0.7 + 0.6 * r.random())))
+        for _ in range(int(w / 60)):  # tendrils curling off the stems
+            x, y = r.uniform(10, w - 10), r.uniform(6, h - 6)
+            sk.line([(x + 6 * math.cos(t / 3) * (1 - t / 20), y + 6 * math.sin(t / 3) * (1 - t / 20) - t * 0.6)
+                     for t in range(20)], rgba(cv.shade(look.color, 1.2)), 1.5)
         return sk.done()
     if s == "fuse":
         img = cv.new(w, h)
@@ -674,14 +711,20 @@ def paint_cover(look, w, h, name):
         img.alpha_composite(sk.done())
         return img
     if s == "tree":
+        # a fallen tree lying across the stairs, its crown to the right
         sk = Sketch(w, h)
-        sk.line([(4, h * 0.25), (w - 6, h * 0.8)], (70, 48, 30, 255), 26)
-        sk.line([(4, h * 0.25), (w - 6, h * 0.8)], (96, 66, 40, 255), 16)
-        for k in range(5):
-            t = 0.15 + k * 0.17
-            bx, by = 4 + (w - 10) * t, h * 0.25 + h * 0.55 * t
-            sk.line([(bx, by), (bx + r.uniform(-30, 30), by - r.uniform(20, 45))], (80, 56, 34, 255), 5)
-            sk.ellipse((bx - 24, by - 56, bx + 24, by - 16), fill=rgba(cv.shade((56, 110, 56), 0.8 + 0.4 * r.random())))
+        a, b = (2, h * 0.3), (w * 0.72, h * 0.74)
+        woody(sk, [a, b], 22, (92, 64, 40))
+        for k in range(6):
+            t = k / 6 + 0.04
+            x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+            sk.line([(x - 6, y - 4), (x + 8, y + 2)], rgba((60, 40, 26)), 2)
+        sk.ellipse((0, h * 0.3 - 11, 10, h * 0.3 + 11), fill=(176, 140, 96, 255), outline=LINE, width=1)
+        for k in range(3):
+            t = 0.45 + k * 0.18
+            x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+            woody(sk, [(x, y), (x + r.uniform(20, 40), y - r.uniform(30, 50))], 5, (86, 60, 38))
+        crown(sk, w * 0.74, h * 0.5, w * 0.24, h * 0.4, r, (60, 112, 54), n=46, size=15)
         return sk.done()
     if s == "stone":
         return thing(w, h, "stone", (130, 128, 122))
@@ -693,16 +736,29 @@ def paint_cover(look, w, h, name):
         img.putalpha(a.point(lambda v: v * 200 // 255))
         return img
     if s == "water":
+        # a dark pool on the floor; three cables hang into it, their bare ends sparking
         sk = Sketch(w, h)
-        sk.ellipse((0, h * 0.15, w, h), fill=(50, 100, 150, 235))
-        for k in range(6):
-            y = h * (0.35 + k * 0.1)
-            sk.line([(w * 0.1 + k * 9, y), (w * 0.4, y - 3), (w * 0.7, y), (w * 0.9 - k * 9, y - 3)],
-                    (170, 210, 240, 255), 2)
-        for x in (w * 0.3, w * 0.55, w * 0.75):
-            sk.line([(x, 0), (x + 6, h * 0.3), (x - 4, h * 0.6)], (20, 20, 20, 255), 5)
-            sk.line([(x - 4, h * 0.6), (x - 14, h * 0.5), (x, h * 0.66), (x + 8, h * 0.55)], (255, 240, 120, 255), 2)
+        sk.ellipse((0, h * 0.2, w, h), fill=(22, 44, 66, 240), outline=LINE, width=2)
+        sk.ellipse((w * 0.06, h * 0.28, w * 0.94, h * 0.92), fill=(36, 70, 100, 230))
+        for k in range(5):
+            y = h * (0.42 + k * 0.1)
+            sk.line([(w * 0.16 + k * 12, y), (w * 0.4, y - 2), (w * 0.62, y + 1), (w * 0.84 - k * 12, y - 2)],
+                    (120, 170, 210, 200), 1.5)
         img = sk.done()
+        sk = Sketch(w, h)
+        for x in (w * 0.3, w * 0.55, w * 0.75):
+            end = (x - 4, h * 0.62)
+            sk.line([(x, 0), (x + 5, h * 0.25), (x + 2, h * 0.45), end], LINE, 6)
+            sk.line([(x, 0), (x + 5, h * 0.25), (x + 2, h * 0.45), end], (60, 56, 52, 255), 4)
+            sk.line([end, (end[0] - 2, end[1] + 6)], (210, 130, 60, 255), 3)
+            ex, ey = end[0] - 2, end[1] + 8
+            for a in range(0, 360, 45):
+                ln = 12 if a % 90 == 0 else 7
+                sk.line([(ex, ey), (ex + ln * math.cos(math.radians(a)), ey + ln * math.sin(math.radians(a)))],
+                        (255, 246, 170, 255), 1.5)
+        for x in (w * 0.3, w * 0.55, w * 0.75):
+            img.alpha_composite(glow(40, 40, (190, 230, 255), 0.8), (int(x - 26), int(h * 0.62 - 12)))
+        img.alpha_composite(sk.done())
         return img
     raise ValueError("no cover style " + s)
 
@@ -730,10 +786,17 @@ def paint_piece(look, w, h, name):
         sk.line([(w * 0.2, h * 0.5), (w * 0.8, h * 0.5)], rgba(cv.shade(color, 0.7)), 2)
         return sk.done()
     if s == "vase_fallen":
-        img = thing(h, w, look.word, color).rotate(90, expand=True)
-        d = ImageDraw.Draw(img)
-        d.text((w // 2, h - 10), "knocked over", font=cv.font(11, "bold"), fill=(255, 246, 220, 255), anchor="mm",
-               stroke_width=2, stroke_fill=(20, 14, 10, 255))
+        # the vase lies on its side, a crack across it and a few chips beside it
+        img = cv.new(w, h)
+        vase = thing(int(h * 0.7), w - 14, look.word, color).rotate(90, expand=True)
+        vase = vase.crop(vase.getbbox())
+        img.alpha_composite(vase, ((w - vase.width) // 2, h - 9 - vase.height))
+        sk = Sketch(w, h)
+        sk.rect((0, h - 10, w, h), fill=rgba(WOOD), outline=LINE, width=1)
+        sk.line([(w * 0.35, h * 0.4), (w * 0.42, h * 0.52), (w * 0.38, h * 0.64), (w * 0.46, h * 0.8)], LINE, 1.5)
+        for x in (w * 0.15, w * 0.6, w * 0.8):
+            sk.poly([(x, h - 10), (x + 7, h - 16), (x + 10, h - 10)], rgba(color), LINE, 1)
+        img.alpha_composite(sk.done())
         return img
     if s == "disc":
         sk = Sketch(w, h)
@@ -812,18 +875,20 @@ def paint_own(look, w, h, name, e):
         img.alpha_composite(sk.done())
         return img
     if s == "tree_up":
+        # the tree hanging from the crane's two ropes, level above the stairs
         sk = Sketch(w, h)
         ty = h * 0.72
-        sk.line([(10, ty + 20), (w - 10, ty - 20)], (70, 48, 30, 255), 26)
-        sk.line([(10, ty + 20), (w - 10, ty - 20)], (96, 66, 40, 255), 16)
-        for k in range(4):
-            t = 0.2 + k * 0.2
-            bx, by = 10 + (w - 20) * t, ty + 20 - 40 * t
-            sk.ellipse((bx - 24, by - 10, bx + 24, by + 34), fill=rgba(cv.shade((56, 110, 56), 0.8 + 0.4 * r.random())))
-        sk.line([(w * 0.3, ty + 6), (w - 2, 0)], (170, 124, 70, 255), 3)
-        sk.line([(w * 0.75, ty - 12), (w - 2, 0)], (170, 124, 70, 255), 3)
-        img = sk.done()
-        return img
+        a, b = (10, ty + 14), (w * 0.7, ty - 14)
+        sk.line([(w * 0.22, ty + 4), (w - 2, 0)], (170, 124, 70, 255), 3)
+        sk.line([(w * 0.62, ty - 10), (w - 2, 0)], (170, 124, 70, 255), 3)
+        woody(sk, [a, b], 20, (92, 64, 40))
+        sk.ellipse((4, ty + 4, 16, ty + 24), fill=(176, 140, 96, 255), outline=LINE, width=1)
+        for k in range(2):
+            t = 0.5 + k * 0.2
+            x, y = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+            woody(sk, [(x, y), (x + 16, y - 30)], 4, (86, 60, 38))
+        crown(sk, w * 0.78, ty - 16, w * 0.2, h * 0.14, r, (60, 112, 54), n=34, size=14)
+        return sk.done()
     if s == "broken_pots":
         img = scene_crop(name, w, h, skip=True)
         m = Image.new("L", (w, h), 0)
@@ -900,14 +965,29 @@ def paint_own(look, w, h, name, e):
         img.alpha_composite(sk.done())
         return img
     if s == "fountain":
+        # water in the basin and a jet from its middle falling back in arcs
         img = scene_crop(name, w, h)
         sk = Sketch(w, h)
-        sk.ellipse((10, h * 0.45, w - 10, h - 4), fill=(60, 120, 170, 240))
-        cx = w / 2
-        for dx in (-40, -20, 0, 20, 40):
-            sk.line([(cx, 10), (cx + dx, h * 0.3), (cx + dx * 1.6, h * 0.6)], (170, 215, 245, 255), 3)
-        for y in (0.6, 0.72, 0.84):
-            sk.line([(w * 0.2, h * y), (w * 0.8, h * y)], (170, 215, 245, 255), 2)
+        sk.ellipse((8, h * 0.42, w - 8, h * 0.42 + 40), fill=(46, 96, 140, 255), outline=LINE, width=2)
+        sk.ellipse((30, h * 0.42 + 8, w - 30, h * 0.42 + 30), fill=(70, 130, 176, 255))
+        for k in range(5):
+            y = h * 0.42 + 12 + k * 4
+            sk.line([(w * 0.3 - k * 14, y), (w * 0.42, y - 2), (w * 0.58, y), (w * 0.7 + k * 14, y - 2)],
+                    (180, 220, 240, 200), 1.5)
+        cx, top = w / 2, 6
+        sk.rect((cx - 5, h * 0.3, cx + 5, h * 0.5), fill=(120, 114, 104, 255), outline=LINE, width=1)
+        for dx in (-1, 1):
+            for k, reach in enumerate((0.18, 0.3, 0.4)):
+                pts = []
+                for q in range(13):
+                    t = q / 12
+                    pts.append((cx + dx * reach * w * t, top + h * 0.05 + (h * 0.48) * (2 * t - 1) ** 2 - h * 0.48 * (1 - t)))
+                sk.line(pts, (150, 200, 236, 150), 5 - k)
+                sk.line(pts, (235, 248, 255, 220), 1.5)
+        sk.line([(cx, h * 0.3), (cx, top)], (210, 236, 252, 230), 4)
+        for _ in range(16):
+            x, y = cx + r.uniform(-w * 0.4, w * 0.4), r.uniform(h * 0.2, h * 0.45)
+            sk.ellipse((x - 1.5, y - 1.5, x + 1.5, y + 1.5), fill=(230, 246, 255, 220))
         img.alpha_composite(sk.done())
         return img
     if s == "grate_open":
@@ -965,14 +1045,26 @@ def paint_own(look, w, h, name, e):
         img.alpha_composite(sk.done())
         return img
     if s == "bars_melted":
-        img = scene_crop(name, w, h)
-        img.alpha_composite(glow(w, h, (150, 255, 160), 0.7))
+        # the bars are gone where the acid ate them: stubs with molten ends, a smoking
+        # green puddle under them, the glowing chamber behind open
+        img = scene_crop(name, w, h, skip=True)
+        img.alpha_composite(glow(w, h // 2, (150, 255, 160), 0.35), (0, h // 2))
         sk = Sketch(w, h)
-        for k in range(4):
-            x = 12 + k * (w - 24) / 3
-            sk.line([(x, 0), (x, 22 + r.uniform(0, 12))], (40, 40, 46, 255), 7)
-            sk.line([(x, h), (x, h - 22 - r.uniform(0, 12))], (40, 40, 46, 255), 7)
-            sk.ellipse((x - 6, h - 34, x + 6, h - 20), fill=(120, 220, 70, 255))
+        x0 = 200 + 10 + 10 - position(name)[0]  # the bars of the gate stand 20 px apart
+        sk.ellipse((4, h - 22, w - 4, h - 4), fill=(90, 170, 60, 230), outline=(40, 70, 30, 255), width=1)
+        for k in range(5):
+            x = x0 + k * 20
+            if not 0 < x < w:
+                continue
+            top, foot = r.uniform(18, 40), r.uniform(16, 30)
+            sk.line([(x, 0), (x, top)], rgba(IRON), 5)
+            sk.ellipse((x - 4, top - 4, x + 4, top + 6), fill=rgba(IRON))
+            sk.ellipse((x - 2, top + 4, x + 2, top + 10), fill=(170, 240, 110, 255))
+            sk.line([(x, h - 6), (x, h - foot)], rgba(IRON), 5)
+            sk.ellipse((x - 5, h - foot - 5, x + 5, h - foot + 3), fill=(120, 200, 80, 255), outline=rgba(IRON), width=1)
+        for _ in range(6):
+            x, y = r.uniform(10, w - 10), r.uniform(h * 0.45, h - 30)
+            sk.ellipse((x - 6, y - 4, x + 6, y + 4), fill=(190, 255, 190, 70))
         img.alpha_composite(sk.done())
         return img
     if s == "lit_bulb":
@@ -1063,6 +1155,15 @@ def paint_under(img, n, skip=""):
             piece = paint_piece(look, w, h, s) if look.kind == "piece" else paint_own(look, w, h, s, e)
             cv.paste(img, seat_of(piece), (x, y))
             continue
+        if u == "socket":
+            # a round cup carved in the stone; the gem fills its hollow
+            sk = Sketch(w, h)
+            sk.ellipse((1, 1, w - 1, h - 1), fill=rgba(cv.shade(STONE, 1.2)), outline=rgba(cv.shade(STONE, 0.5)), width=2)
+            sk.ellipse((w * 0.2, h * 0.2, w * 0.8, h * 0.8), fill=(14, 12, 20, 255), outline=rgba(cv.shade(STONE, 0.4)),
+                       width=1)
+            sk.ellipse((w * 0.32, h * 0.3, w * 0.44, h * 0.4), fill=(90, 110, 170, 160))
+            cv.paste(img, sk.done(), (x, y))
+            continue
         if u == "hole":
             sk = Sketch(w, h)
             sk.ellipse((4, 4, w - 4, h - 4), fill=(14, 10, 10, 255), outline=(110, 60, 44, 255), width=3)
@@ -1072,7 +1173,6 @@ def paint_under(img, n, skip=""):
             sk.rect((2, 2, w - 2, h - 2), fill=(18, 14, 14, 255), outline=(90, 84, 76, 255), width=2, r=8)
             cv.paste(img, sk.done(), (x, y))
         elif u == "shelf":
-            blank(img, (x, y, x + w, y + h))
             sk = Sketch(w, h)
             sk.rect((0, h - 10, w, h), fill=rgba(WOOD))
             sk.ellipse((w * 0.3, h - 14, w * 0.7, h - 8), fill=(200, 190, 170, 120))
@@ -1082,19 +1182,19 @@ def paint_under(img, n, skip=""):
             sk.rect((0, 0, w, h), fill=(16, 12, 12, 255), outline=rgba(cv.shade(STONE, 0.7)), width=4, r=8)
             cv.paste(img, sk.done(), (x, y))
         elif u == "split_stone":
-            blank(img, (x, y, x + w, y + h))
+            # the two halves lie on the pedestal's top
             sk = Sketch(w, h)
-            sk.poly([(2, h - 2), (4, h * 0.4), (w * 0.35, h * 0.2), (w * 0.3, h - 2)], rgba(STONE))
-            sk.poly([(w - 2, h - 2), (w - 4, h * 0.4), (w * 0.65, h * 0.2), (w * 0.7, h - 2)], rgba(STONE))
+            sk.rect((0, h - 6, w, h), fill=rgba(cv.shade(STONE, 0.8)), outline=LINE, width=1)
+            sk.poly([(2, h - 6), (4, h * 0.4), (w * 0.35, h * 0.2), (w * 0.3, h - 6)], rgba(STONE), LINE, 1)
+            sk.poly([(w - 2, h - 6), (w - 4, h * 0.4), (w * 0.65, h * 0.2), (w * 0.7, h - 6)], rgba(STONE), LINE, 1)
+            sk.poly([(w * 0.3, h - 6), (w * 0.35, h * 0.3), (w * 0.4, h - 6)], (30, 24, 20, 255))
             cv.paste(img, sk.done(), (x, y))
         elif u == "clips":
-            blank(img, (x, y, x + w, y + h))
             sk = Sketch(w, h)
             for cy in (14, h - 24):
                 sk.rect((w * 0.3, cy, w * 0.7, cy + 10), fill=(170, 176, 186, 255), outline=(60, 60, 66, 255), width=2)
             cv.paste(img, sk.done(), (x, y))
         elif u == "cut_wire":
-            blank(img, (x, y, x + w, y + h))
             sk = Sketch(w, h)
             xw = w * look.extra["at"]
             top = [(xw + 6 * math.sin(k * 0.8), k * h / 10) for k in range(5)]
@@ -1107,7 +1207,6 @@ def paint_under(img, n, skip=""):
                         (220, 140, 60, 255), 2)
             cv.paste(img, sk.done(), (x, y))
         elif u == "crack":
-            blank(img, (x, y, x + w, y + h))
             sk = Sketch(w, h)
             sk.line([(2, h * 0.7), (w * 0.3, h * 0.4), (w * 0.5, h * 0.6), (w * 0.8, h * 0.2), (w - 2, h * 0.3)],
                     (20, 20, 24, 255), 3)
@@ -1150,7 +1249,6 @@ def paint_under(img, n, skip=""):
                     (10, 8, 8, 255))
             cv.paste(img, sk.done(), (x, y))
         elif u == "blank":
-            blank(img, (x, y, x + w, y + h))
             sk = Sketch(w, h)
             sk.ellipse((4, h * 0.55, w - 4, h - 2), fill=(110, 76, 46, 255), outline=(60, 40, 24, 255), width=2)
             cv.paste(img, sk.done(), (x, y))
@@ -1173,8 +1271,11 @@ def paint_under(img, n, skip=""):
         elif u == "dry_floor":
             sk = Sketch(w, h)
             sk.ellipse((w * 0.1, h * 0.4, w * 0.9, h - 6), fill=(50, 44, 40, 200))
-            for xw in (w * 0.3, w * 0.55, w * 0.75):
-                sk.line([(xw, 0), (xw + 6, h * 0.3), (xw - 4, h * 0.6)], (20, 20, 20, 255), 5)
+            for x in (w * 0.3, w * 0.55, w * 0.75):
+                cable = [(x, 0), (x + 5, h * 0.25), (x + 2, h * 0.45), (x - 4, h * 0.62)]
+                sk.line(cable, LINE, 6)
+                sk.line(cable, (60, 56, 52, 255), 4)
+                sk.line([(x - 4, h * 0.62), (x - 6, h * 0.62 + 6)], (210, 130, 60, 255), 3)
             cv.paste(img, sk.done(), (x, y))
         else:
             raise ValueError("nothing to draw under " + s + ": " + u)

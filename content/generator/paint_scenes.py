@@ -7,7 +7,7 @@ import math
 import re
 from functools import lru_cache
 
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import canvas as cv
 import objects
@@ -338,7 +338,53 @@ def _opened_by(box, overlays):
 
 
 # Descriptions whose numbers belong to the thing named after "with": (scene, label) -> it.
-FEATURE_NAMES = {(8, "corridor"): "office door"}
+# The bedroom door is one leaf, its lock at the keyhole by its left edge.
+FEATURE_NAMES = {(8, "corridor"): "office door", (26, "locked bedroom door"): "bedroom door single"}
+
+# How each locked door opens shows on it: (scene) -> [(painter, box)]. The rusty key,
+# the gear mechanism beside the door, the key sitting in the lock from the other side
+# (the keyhole picture shows it pushed out), the hut key, and the three gems whose
+# sockets lie in front of the stone door (the gems' pictures fill them).
+LOCKS = {
+    7: [("rusty", (426, 290, 488, 404))],
+    8: [("gears", (566, 236, 660, 300))],
+    26: [("key_behind", (470, 168, 510, 276))],
+    42: [("key", (968, 294, 996, 360))],
+    56: [("gems", (530, 254, 650, 510))],
+}
+KEYHOLE_26 = (490, 193, 6.5, 219)  # the keyhole the key is pushed out of: centre x, top, head radius, bottom
+
+
+def lock_picture(kind, w, h, box, r):
+    if kind == "rusty":
+        return scenery.rusty_lock(w, h, r)
+    if kind == "gears":
+        return scenery.gear_bolt(w, h)
+    if kind == "key":
+        return scenery.key_plate(w, h)
+    if kind == "key_behind":
+        cx, top, head, bottom = KEYHOLE_26
+        return scenery.key_plate(w, h, (cx - box[0], top - box[1], head, bottom - box[1]), key=True)
+    if kind == "gems":
+        sockets = []
+        for s, look, x, y, ow, oh in overlay_looks.overlays_of(56):
+            if look.under == "socket":
+                sockets.append((x + ow / 2 - box[0], y + oh / 2 - box[1]))
+        return scenery.gem_seal(w, h, 44, sockets)
+    raise ValueError("no lock " + kind)
+
+
+def paint_locks(img, n):
+    r = cv.rng("locks%d" % n)
+    for kind, box in LOCKS.get(n, ()):
+        x0, y0, x1, y1 = box
+        cv.paste(img, lock_picture(kind, x1 - x0, y1 - y0, box, r), (x0, y0))
+
+
+def _inside_lock(n, box):
+    """A small thing the description places on a locked door that its lock draws."""
+    return any(b[0] - 10 <= box[0] and box[2] <= b[2] + 10 and b[1] - 10 <= box[1] and box[3] <= b[3] + 10
+               for _, b in LOCKS.get(n, ()))
 
 
 def paint_features(img, lv, style, skip=""):
@@ -353,7 +399,7 @@ def paint_features(img, lv, style, skip=""):
         y0, y1 = sorted((y0, y1))
         box = (x0, y0, x1, y1)
         w, h = x1 - x0, y1 - y0
-        if w < 6 or h < 6 or _shown_by_cover(box, overlays):
+        if w < 6 or h < 6 or _shown_by_cover(box, overlays) or _inside_lock(lv.number, box):
             continue
         label = FEATURE_NAMES.get((lv.number, label), label)
         painter = scenery.painter_for(label)
@@ -385,6 +431,13 @@ def paint_features(img, lv, style, skip=""):
         pic = painter(w, h, label, r, style)
         if pic is None:
             continue
+        if painter is scenery.rocks and _opened_by(box, overlays):
+            # what blocks a way lies only where the picture of the way cleared covers it
+            (ox0, oy0, ox1, oy1), _ = _opened_by(box, overlays)
+            keep = Image.new("L", pic.size, 0)
+            ImageDraw.Draw(keep).rectangle((ox0 - x0, oy0 - y0, ox1 - x0 - 1, oy1 - y0 - 1), fill=255)
+            pic.putalpha(ImageChops.multiply(pic.getchannel("A"), keep))
+            cv.paste(img, scenery.hole(ox1 - ox0, oy1 - oy0, "doorway", r, style), (ox0, oy0))
         if y1 >= 420 and painter not in (scenery.path, scenery.water, scenery.hatch, scenery.grate,
                                          scenery.soil, scenery.hole):
             sw, sh = int(w * 1.1), max(12, h // 8)
@@ -437,7 +490,7 @@ def paint_ways(img, lv, style, drawn):
             cv.paste(img, scenery.plate(s, s, "lock", r, style), (x0 + (w - s) // 2, y0 + (h - s) // 2))
         elif hs.nav == 2:
             if style in ("closeup", "search"):
-                continue
+                continue  # a close-up's way back is drawn over its things (paint_way_back)
             top = max(0, y0 - 70)
             if outdoors or style == "cave":
                 cv.paste(img, scenery.path(w, H - top, "path", r, style), (x0, top))
@@ -470,6 +523,11 @@ def paint_ways(img, lv, style, drawn):
 def background(n, skip=""):
     """Scene n as the player first sees it; skip names an overlay whose change is
     shown as made (what lies under it is left out)."""
+    return paint(n, skip)
+
+
+def paint(n, skip="", locks=True):
+    """The background; without locks, the locked doors as plain doors (for the checks)."""
     lv = state.LEVELS[n]
     style = scene_style(n)
     if lv.kind == 2 and lv.hidden:
@@ -480,6 +538,8 @@ def background(n, skip=""):
     img = PLACES.get(style, walls)(style, r, busy)
     img = cv.tint_noise(img, cv.seed_of("paint%d" % n), 0.10, 18)
     paint_things(img, lv, style, r, skip)
+    if locks:
+        paint_locks(img, n)
     overlay_looks.paint_under(img, n, skip)
     return cv.vignette(img, 0.5)
 
@@ -494,6 +554,39 @@ def paint_things(img, lv, style, r, skip=""):
     drawn = paint_features(things, lv, style, skip) if lv.about else []
     paint_ways(img, lv, style, drawn)
     img.alpha_composite(things)
+    if style == "closeup":
+        for hs in _ways(lv):
+            if hs.nav == 2:
+                paint_way_back(img, _box_of(hs), hs.move_to, lv.number)
+
+
+def paint_way_back(img, box, parent, n):
+    """Where a close-up's way back is clicked, the close-up ends: under its lit edge
+    the place it was looked at from shows, dim and out of focus, so that the player
+    sees where stepping back leads. Every close-up ends the same way."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    if parent in state.LEVELS and parent != n and scene_style(parent) != "closeup":
+        place = background(parent)
+        view = place.resize((w, max(h, int(w * H / W))), Image.BILINEAR)
+        top = min(view.height - h, max(0, int(view.height * 0.6) - h // 2))
+        band = view.crop((0, top, w, top + h))
+    else:
+        band = cv.vgradient(w, h, (70, 60, 52), (30, 26, 22))
+    band = band.filter(ImageFilter.GaussianBlur(0.8))
+    band = Image.blend(band.convert("RGBA"), cv.new(w, h, (10, 8, 8)), 0.2)
+    # the close-up's edge casts a shadow on the place behind it
+    shade = cv.vgradient(w, h, (0, 0, 0), (0, 0, 0))
+    shade.putalpha(Image.linear_gradient("L").rotate(180).resize((w, h)).point(lambda v: v * 110 // 255))
+    band.alpha_composite(shade)
+    m = Image.new("L", (w * 2, h * 2), 0)
+    ImageDraw.Draw(m).rounded_rectangle((0, 0, w * 2 - 1, h * 2 + 40), radius=24, fill=255)
+    m = m.resize((w, h), Image.LANCZOS)
+    img.paste(band, (x0, y0), m)
+    edge = scenery.Sk(w, 10)
+    edge.line([(4, 3), (w - 4, 3)], scenery.rgba(cv.shade(cv.BRASS, 0.9)), 3)
+    edge.line([(4, 6), (w - 4, 6)], (0, 0, 0, 90), 3)
+    cv.paste(img, edge.done(), (x0, y0 - 3))
 
 
 def paint_background(n):
@@ -583,14 +676,28 @@ def paint_overlay(e):
     if low == "spyglassclean.jpg":
         return _full_scene_variant(61, "clean")
     if low == "spiderwebs.png":
+        # webs in the corners: threads from the corner, and between them rings of
+        # thread that sag a little, the outer ones torn here and there
         img = cv.new(W, H)
-        d = ImageDraw.Draw(img)
-        for cx, cy in ((0, 0), (W, 0), (0, H - 180), (W, H - 200)):
-            for a in range(0, 360, 15):
-                r = math.radians(a)
-                d.line((cx, cy, cx + 420 * math.cos(r), cy + 420 * math.sin(r)), fill=(230, 230, 236, 120), width=2)
-            for rr in range(40, 420, 45):
-                d.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), outline=(230, 230, 236, 100), width=2)
+        sk = scenery.Sk(W, H)
+        r = cv.rng("webs")
+        for cx, cy, a0, a1, reach in ((0, 0, 0, 90, 380), (W, 0, 90, 180, 420), (0, H - 180, 270, 360, 300),
+                                      (W, H - 200, 180, 270, 320)):
+            angles = [math.radians(a0 + (a1 - a0) * k / 9) for k in range(10)]
+            ends = [reach * r.uniform(0.85, 1.0) for _ in angles]
+            for a, e in zip(angles, ends):
+                sk.line([(cx, cy), (cx + e * math.cos(a), cy + e * math.sin(a))], (236, 236, 240, 130), 1.2)
+            rr = 30
+            while rr < reach * 0.85:
+                for a, b in zip(angles, angles[1:]):
+                    if rr > reach * 0.55 and r.random() < 0.3:
+                        continue
+                    mid = (a + b) / 2
+                    sag = rr * 0.94
+                    sk.line([(cx + rr * math.cos(a), cy + rr * math.sin(a)), (cx + sag * math.cos(mid), cy + sag * math.sin(mid)),
+                             (cx + rr * math.cos(b), cy + rr * math.sin(b))], (236, 236, 240, 110), 1)
+                rr += r.uniform(22, 34)
+        img.alpha_composite(sk.done())
         return img
     if low == "numbers.jpg":
         frames = []

@@ -117,7 +117,7 @@ def door(w, h, label, r, setting):
            width=2, r=int(min(w / 2, h / 2) - 1) if arch else 2)
     inner = (fr, fr, w - 1 - fr, h - 1)
     s.rect(inner, fill=rgba(color), width=2, r=int((w - 2 * fr) / 2 - 1) if arch else 0)
-    leaves = 2 if (w > h * 0.55 or "double" in label) else 1
+    leaves = 2 if (w > h * 0.55 or "double" in label) and "single" not in label else 1
     lw = (w - 2 * fr) / leaves
     for k in range(leaves):
         x0 = fr + k * lw
@@ -129,15 +129,12 @@ def door(w, h, label, r, setting):
             y0 = fr * 2 + top * 0.5 + j * ph
             s.rect((x0 + lw * 0.18, y0 + ph * 0.08, x0 + lw * 0.82, y0 + ph * 0.88),
                    fill=rgba(cv.shade(color, 0.82)), outline=rgba(cv.shade(color, 0.55)), width=2, r=3)
+        if "single" in label:
+            continue  # its lock, drawn on its own, carries the knob
         kx = x0 + (lw * 0.82 if (leaves == 1 or k == 0) else lw * 0.18)
         ky = h * 0.55
         kr = max(3, min(w, h) / 40)
         s.ellipse((kx - kr, ky - kr, kx + kr, ky + kr), fill=rgba(BRASS), width=1)
-    if "lock" in label or "keyhole" in label:
-        kx = fr + lw * (0.82 if leaves == 1 else 1)
-        pw = max(10, w * 0.09)
-        s.rect((kx - pw, h * 0.45, kx + pw * 0.3, h * 0.62), fill=rgba((120, 70, 40)), width=2, r=3)
-        s.ellipse((kx - pw * 0.55, h * 0.5, kx - pw * 0.15, h * 0.535), fill=(10, 8, 8, 255), outline=None)
     return lit(s.done(), 0.18)
 
 
@@ -386,6 +383,103 @@ def window(w, h, label, r, setting):
     gd.polygon([(w * 0.2, fr), (w * 0.32, fr), (fr, h * 0.5), (fr, h * 0.3)], fill=(255, 255, 255, 40))
     img.alpha_composite(gl)
     return img
+
+
+# ---------------------------------------------------------------- locks
+# A locked door shows how it is opened; each drawing stays true once the door is open.
+
+RUST = (124, 66, 38)
+
+
+def keyhole(s, cx, top, head, bottom, fill):
+    """A keyhole: a round head of radius head, over a slot that widens down to bottom."""
+    s.ellipse((cx - head, top, cx + head, top + 2 * head), fill=fill, outline=None)
+    s.poly([(cx - head * 0.55, top + head * 1.4), (cx + head * 0.55, top + head * 1.4),
+            (cx + head, bottom), (cx - head, bottom)], fill, None)
+
+
+def rusty_lock(w, h, r):
+    """A heavy iron box lock gone brown with rust, a big keyhole under its knob and
+    rust running down the door below it; the upper 70 % of the box is the lock."""
+    s = Sk(w, h)
+    bh = h * 0.7
+    for k in range(6):
+        x = w * (0.14 + 0.14 * k) + r.uniform(-3, 3)
+        s.line([(x, bh * 0.8), (x + r.uniform(-3, 3), bh + r.uniform(0.3, 1.0) * (h - bh))],
+               rgba(RUST, 110 + r.randrange(60)), r.uniform(2, 4))
+    s.rect((1, 1, w - 2, bh), fill=rgba(cv.shade(IRON, 1.3)), width=2, r=5)
+    for _ in range(14):
+        x, y, sz = r.uniform(4, w - 12), r.uniform(4, bh - 12), r.uniform(5, 12)
+        s.ellipse((x, y, x + sz, y + sz * 0.8), fill=rgba(cv.shade(RUST, 0.8 + 0.5 * r.random()), 200), outline=None)
+    s.rect((5, 5, w - 6, bh - 4), outline=rgba(cv.shade(RUST, 0.6)), width=2, r=4)
+    for x, y in ((9, 9), (w - 9, 9), (9, bh - 8), (w - 9, bh - 8)):
+        s.ellipse((x - 3, y - 3, x + 3, y + 3), fill=rgba(cv.shade(IRON, 0.8)), width=1)
+    s.ellipse((w / 2 - 8, bh * 0.16, w / 2 + 8, bh * 0.16 + 16), fill=rgba(cv.shade(RUST, 1.2)), width=2)
+    keyhole(s, w / 2, bh * 0.5, w * 0.12, bh * 0.86, (8, 6, 6, 255))
+    return lit(s.done(), 0.15)
+
+
+def key_plate(w, h, hole=None, key=False):
+    """A brass door plate with its knob and keyhole: hole (cx, top, head, bottom) places
+    the keyhole (else low on the plate); with key, a key from the other side sits in it."""
+    s = Sk(w, h)
+    s.rect((1, 1, w - 2, h - 2), fill=rgba(BRASS), width=2, r=int(w / 2.4))
+    s.rect((4, 4, w - 5, h - 5), outline=rgba(cv.shade(BRASS, 0.6)), width=1, r=int(w / 2.8))
+    cx, top, head, bottom = hole or (w / 2, h * 0.52, w * 0.2, h * 0.86)
+    ky = h * 0.1 if top > h * 0.4 else h * 0.9 - w * 0.64
+    s.ellipse((w / 2 - w * 0.32, ky, w / 2 + w * 0.32, ky + w * 0.64), fill=rgba(cv.shade(BRASS, 1.15)), width=2)
+    keyhole(s, cx, top, head, bottom, (8, 6, 6, 255))
+    if key:
+        # the key's shank and bit fill the hole, dull steel against the dark
+        s.ellipse((cx - head * 0.8, top + head * 0.2, cx + head * 0.8, top + head * 1.8),
+                  fill=(206, 206, 214, 255), outline=(70, 70, 76, 255), width=1)
+        s.rect((cx - head * 0.45, top + head * 1.6, cx + head * 0.45, bottom - head * 0.3),
+               fill=(176, 176, 186, 255), outline=None)
+        s.ellipse((cx - head * 0.3, top + head * 0.7, cx + head * 0.3, top + head * 1.3), fill=(40, 40, 44, 255),
+                  outline=None)
+    return lit(s.done(), 0.12)
+
+
+def gear_bolt(w, h):
+    """A toothed brass bar from the gear mechanism in the wall into a bolt housing on
+    the door: the door is held by the mechanism."""
+    s = Sk(w, h)
+    by0, by1 = h * 0.4, h * 0.6
+    s.rect((0, by0, w * 0.8, by1), fill=rgba(cv.shade(BRASS, 0.85)), width=2)
+    for x in range(4, int(w * 0.78), 8):
+        s.poly([(x, by0), (x + 3, by0 - 5), (x + 6, by0)], rgba(cv.shade(BRASS, 0.85)), LINE, 1)
+    hx0 = w * 0.42
+    s.rect((hx0, 2, w - 2, h - 2), fill=rgba(BRASS), width=2, r=6)
+    for x, y in ((hx0 + 6, 8), (w - 8, 8), (hx0 + 6, h - 8), (w - 8, h - 8)):
+        s.ellipse((x - 2.5, y - 2.5, x + 2.5, y + 2.5), fill=rgba(cv.shade(BRASS, 0.6)), width=1)
+    cx, cy, rad = (hx0 + w) / 2, h * 0.36, min(w - hx0, h) * 0.3
+    pts = []
+    for k in range(24):
+        a = k * math.pi / 12
+        rr = rad if k % 2 == 0 else rad * 0.78
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    s.poly(pts, rgba(cv.shade(BRASS, 0.75)))
+    s.ellipse((cx - rad * 0.28, cy - rad * 0.28, cx + rad * 0.28, cy + rad * 0.28), fill=(30, 22, 16, 255), width=1)
+    s.rect((hx0 + 8, h * 0.66, w - 10, h * 0.8), fill=(30, 22, 16, 255), outline=None, r=2)
+    return lit(s.done(), 0.15)
+
+
+def gem_seal(w, h, seal_r, sockets):
+    """A round seal carved across the seam of a stone door, three gem prints in it, and
+    grooves running down from it to the sockets in front of the door (their centres in
+    the picture)."""
+    s = Sk(w, h)
+    cx, cy = w / 2, seal_r + 2
+    dark = rgba(cv.shade(STONE, 0.45))
+    for sx, sy in sockets:
+        s.line([(cx + (sx - cx) * 0.3, cy + seal_r * 0.8), (sx, cy + seal_r + (sy - cy - seal_r) * 0.5), (sx, sy)],
+               dark, 4)
+    s.ellipse((cx - seal_r, cy - seal_r, cx + seal_r, cy + seal_r), fill=rgba(cv.shade(STONE, 1.12)), width=2)
+    s.ellipse((cx - seal_r + 6, cy - seal_r + 6, cx + seal_r - 6, cy + seal_r - 6), outline=dark, width=3)
+    for dx, dy in ((0, -0.35), (-0.36, 0.24), (0.36, 0.24)):
+        gx, gy, g = cx + dx * seal_r, cy + dy * seal_r, seal_r * 0.2
+        s.poly([(gx, gy - g), (gx + g, gy), (gx, gy + g * 1.2), (gx - g, gy)], (20, 18, 26, 255), dark, 2)
+    return lit(s.done(), 0.1)
 
 
 # ---------------------------------------------------------------- furniture and things

@@ -5,8 +5,12 @@
 - in every hidden-object scene the decoys come from the same pictures, size range and
   turns as the targets, none looks like a target, and every target shows: at most a
   given share of it is hidden under decoys, and it lies on the visible screen;
-- in the adventure scenes every way out is drawn where it is clicked, nothing is
-  written, and a locked gate's bars are left out of the picture that shows it open.
+- in the adventure scenes every way out is drawn where it is clicked (a close-up's
+  way back too), nothing is written, and a locked gate's bars are left out of the
+  picture that shows it open;
+- every locked door shows its lock on the door; the key behind the bedroom door is
+  hidden by the picture of the emptied keyhole, and the gems of the stone door fill
+  the sockets drawn for them.
 
   test_pictures.py [content folder]"""
 
@@ -167,7 +171,7 @@ class AdventureScenes(unittest.TestCase):
             style = paint_scenes.scene_style(n)
             alpha = self.things_of(n).getchannel("A").point(lambda v: 255 if v > 64 else 0)
             for hs in state.LEVELS[n].hotspots:
-                walks = hs.kind == 2 and (hs.nav in (0, 1, 3) or (hs.nav == 2 and style != "closeup"))
+                walks = hs.kind == 2 and hs.nav in (0, 1, 2, 3)
                 if not walks:
                     continue
                 with self.subTest(scene=n, to=hs.move_to):
@@ -195,6 +199,70 @@ class AdventureScenes(unittest.TestCase):
         self.assertIsNotNone(ImageChops.difference(locked.crop(box), opened.crop(box)).getbbox())
         self.assertIsNone(ImageChops.difference(locked.crop((0, 0, 837, 768)), opened.crop((0, 0, 837, 768))).getbbox())
         self.assertIn(overlay_looks.LOOKS["gateopen_837_73.png"].kind, ("open", "own"))
+
+
+
+def way(n, to):
+    return next(hs for hs in state.LEVELS[n].hotspots if hs.kind == 2 and hs.move_to == to)
+
+
+def overlay(stem):
+    import paint_scenes
+    e = next(e for e in state.PICTURES if e.name.endswith("/" + stem))
+    return paint_scenes.paint_overlay(e).convert("RGBA")
+
+
+class LockedDoors(unittest.TestCase):
+    # The locked doors and what opens them: each must show its lock on the door.
+    DOORS = [(7, 15, "the rusty key"), (8, 14, "the gear mechanism beside it"), (26, 27, "the gold key"),
+             (42, 43, "the hut key"), (56, 57, "three gems")]
+    MIN_LOCK = 400  # pixels the lock changes on the door, inside its click area and on screen
+
+    def test_every_locked_door_shows_its_lock(self):
+        import paint_scenes
+        for n, to, opener in self.DOORS:
+            with self.subTest(scene=n, to=to, opened_by=opener):
+                hs = way(n, to)
+                plain = paint_scenes.paint(n, locks=False)
+                locked = paint_scenes.paint(n)
+                x0, y0 = max(hs.x, SCREEN_X[0]), max(hs.y, SCREEN_Y[0])
+                x1, y1 = min(hs.x + hs.w, SCREEN_X[1]), min(hs.y + hs.h, SCREEN_Y[1])
+                diff = ImageChops.difference(plain.crop((x0, y0, x1, y1)).convert("RGB"),
+                                             locked.crop((x0, y0, x1, y1)).convert("RGB"))
+                changed = sum(1 for v in diff.convert("L").getdata() if v > 40)
+                self.assertGreaterEqual(changed, self.MIN_LOCK)
+
+    def test_the_emptied_keyhole_hides_the_key_behind_the_door(self):
+        import paint_scenes
+        import scenery
+        (kind, box), = paint_scenes.LOCKS[26]
+        x0, y0, x1, y1 = box
+        cx, top, head, bottom = paint_scenes.KEYHOLE_26
+        hole = (cx - x0, top - y0, head, bottom - y0)
+        key = ImageChops.difference(scenery.key_plate(x1 - x0, y1 - y0, hole, key=True).convert("RGB"),
+                                    scenery.key_plate(x1 - x0, y1 - y0, hole).convert("RGB")).convert("L")
+        pic = overlay("keyhole_475_187.jpg")
+        ox, oy = 475, 187
+        key_pixels = [(x, y) for y in range(key.height) for x in range(key.width) if key.getpixel((x, y)) > 30]
+        self.assertTrue(key_pixels)
+        for x, y in key_pixels:
+            px, py = x + x0 - ox, y + y0 - oy
+            self.assertTrue(0 <= px < pic.width and 0 <= py < pic.height, (x + x0, y + y0))
+            r, g, b, a = pic.getpixel((px, py))
+            self.assertGreater(r + g + b, 3 * 150, "the key shows at %d, %d" % (x + x0, y + y0))
+
+    def test_the_gems_fill_the_sockets_of_the_stone_door(self):
+        import paint_scenes
+        bg = paint_scenes.background(56).convert("L")
+        for stem, (ox, oy) in (("s1_569_442.png", (569, 442)), ("s2_547_485.png", (547, 485)),
+                               ("s3_591_487.png", (591, 487))):
+            with self.subTest(gem=stem):
+                gem = overlay(stem).getchannel("A")
+                hollow = [(x, y) for y in range(gem.height) for x in range(gem.width)
+                          if bg.getpixel((ox + x, oy + y)) < 30]
+                self.assertGreater(len(hollow), 40)
+                filled = sum(1 for x, y in hollow if gem.getpixel((x, y)) > 128)
+                self.assertGreaterEqual(filled / len(hollow), 0.6)
 
 
 if __name__ == "__main__":
