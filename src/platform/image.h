@@ -28,7 +28,8 @@ struct Sheet {
     // Row after row. A backend that keeps the colours itself (in textures)
     // lets them go once they are there; pixel questions then read `alpha`.
     std::vector<Rgba> rgba;
-    std::vector<uint8_t> alpha;  // only once the colours are gone; empty when all is opaque
+    std::vector<uint8_t> alpha;  // empty when all is opaque
+    bool alphaNoted = false;     // `alpha` is made (at the latest when the colours go)
     bool coloursGone = false;
     // The file the pixels came from and whether black was masked: how the
     // colours are made again (for a new renderer) after they went. Empty for

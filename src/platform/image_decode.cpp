@@ -21,14 +21,19 @@ Rgba Sheet::at(int x, int y) const {
     return Rgba{0, 0, 0, alpha.empty() ? uint8_t{255} : alpha[index]};
 }
 
+void noteAlpha(Sheet& sheet) {
+    const bool opaque = std::all_of(sheet.rgba.begin(), sheet.rgba.end(), [](const Rgba& p) { return p.a == 255; });
+    sheet.alpha.clear();
+    if (!opaque) {
+        sheet.alpha.resize(sheet.rgba.size());
+        std::transform(sheet.rgba.begin(), sheet.rgba.end(), sheet.alpha.begin(), [](const Rgba& p) { return p.a; });
+    }
+    sheet.alphaNoted = true;
+}
+
 bool Sheet::letColoursGo() {
     if (coloursGone || sourceUrl.empty()) return false;
-    const bool opaque = std::all_of(rgba.begin(), rgba.end(), [](const Rgba& p) { return p.a == 255; });
-    alpha.clear();
-    if (!opaque) {
-        alpha.resize(rgba.size());
-        std::transform(rgba.begin(), rgba.end(), alpha.begin(), [](const Rgba& p) { return p.a; });
-    }
+    if (!alphaNoted) noteAlpha(*this);
     std::vector<Rgba>().swap(rgba);
     coloursGone = true;
     return true;
@@ -110,6 +115,7 @@ void maskBlack(Sheet& sheet) {
     sheet.masked = true;
     for (Rgba& p : sheet.rgba)
         if (p.r == 0 && p.g == 0 && p.b == 0) p.a = 0;
+    sheet.alphaNoted = false;  // made again from the masked pixels
 }
 
 ImagePtr wholeSheet(std::shared_ptr<Sheet> sheet, const std::string& url, int flags) {
@@ -131,8 +137,7 @@ bool restoreColours(Sheet& sheet) {
     if (!again || again->width != sheet.width || again->height != sheet.height) return false;
     if (sheet.masked) maskBlack(*again);
     sheet.rgba = std::move(again->rgba);
-    std::vector<uint8_t>().swap(sheet.alpha);
-    sheet.coloursGone = false;
+    sheet.coloursGone = false;  // the alpha kept is still this picture's
     return true;
 }
 

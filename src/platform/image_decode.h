@@ -17,6 +17,9 @@ namespace platform {
 std::shared_ptr<Sheet> decodeSheet(const std::vector<uint8_t>& bytes, std::string& problem);
 // Pure black becomes transparent.
 void maskBlack(Sheet& sheet);
+// Makes the alpha a sheet keeps once its colours go, ahead of time (the
+// read-ahead worker does, so that the frame which draws it first need not).
+void noteAlpha(Sheet& sheet);
 // One picture of the whole sheet.
 ImagePtr wholeSheet(std::shared_ptr<Sheet> sheet, const std::string& url, int flags);
 // Makes the colours of a sheet that let them go again, from its file, without

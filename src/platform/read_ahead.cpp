@@ -36,7 +36,10 @@ Decoded readAndDecode(const std::vector<std::string>& urls) {
         std::vector<uint8_t> bytes;
         std::string problem;
         if (!readBytesQuietly(url, bytes, problem)) continue;
-        if (std::shared_ptr<Sheet> sheet = decodeSheet(bytes, problem)) out.emplace(url, std::move(sheet));
+        if (std::shared_ptr<Sheet> sheet = decodeSheet(bytes, problem)) {
+            noteAlpha(*sheet);
+            out.emplace(url, std::move(sheet));
+        }
     }
     return out;
 }
