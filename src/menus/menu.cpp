@@ -134,8 +134,13 @@ void TMenu::updateLogo(float time) {
     if (time > timerLogoLastCheck + 1000) {
         timerLogoLastCheck = time;
         ++logoTime;
-        if (logoTime == 3) logoStatus = 1;
+        // Each logo shows once in a run: its picture goes when it has been shown.
+        if (logoTime == 3) {
+            logoStatus = 1;
+            imageLogoPublisher = nullptr;
+        }
         if (logoTime == 6) {
+            imageLogoTalvo = nullptr;
             // A close request during the logos keeps its question.
             if (menuState != menuscreen::quit) menuState = noProfile == 1 ? menuscreen::newProfile : menuscreen::main;
             gameState = 1;

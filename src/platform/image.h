@@ -1,7 +1,9 @@
 #pragma once
-// Decoded pictures. Both backends keep the RGBA pixels of every picture, so that
-// pixel questions (hit tests, collisions) get the same answers with and without
-// a display.
+// Decoded pictures. A picture is a view of cells on a sheet of pixels: the
+// decoded file, never cut or copied. Loads of the same file held at the same
+// time share one sheet (and its textures); each load keeps its own handle and
+// flags. Pixel questions (hit tests, collisions) read the sheet, so they get
+// the same answers with and without a display.
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +22,29 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+struct Sheet {
+    int width = 0;
+    int height = 0;
+    // Row after row. A backend that keeps the colours itself (in textures)
+    // lets them go once they are there; pixel questions then read `alpha`.
+    std::vector<Rgba> rgba;
+    std::vector<uint8_t> alpha;  // empty when all is opaque
+    bool alphaNoted = false;     // `alpha` is made (at the latest when the colours go)
+    bool coloursGone = false;
+    // The file the pixels came from and whether black was masked: how the
+    // colours are made again (for a new renderer) after they went. Empty for
+    // pixels made in memory, whose colours are never let go.
+    std::string sourceUrl;
+    bool masked = false;
+    // Whatever the installed backend keeps for drawing (textures, ...).
+    std::shared_ptr<void> backendData;
+
+    Rgba at(int x, int y) const;
+    // Keeps only the alpha; false (and nothing changes) for pixels that could
+    // not be made again.
+    bool letColoursGo();
+};
+
 struct Image {
     std::string url;
     int width = 0;        // of one cell
@@ -28,20 +53,29 @@ struct Image {
     int handleX = 0;      // drawn so that this point of the cell lands on (x, y)
     int handleY = 0;
     int flags = 0;
-    // Every cell, one after another, each width*height RGBA pixels.
-    std::vector<Rgba> pixels;
-    // Whatever the installed backend keeps for drawing (a texture, ...).
-    std::shared_ptr<void> backendData;
+    // Cells lie on the sheet left to right and top to bottom, `columns` to a
+    // row; frame 0 is cell `firstCell`.
+    int columns = 1;
+    int firstCell = 0;
+    std::shared_ptr<Sheet> sheet;
 
     Rgba pixel(int frame, int x, int y) const;
+    // The top left corner of a frame's cell on the sheet.
+    int cellLeft(int frame) const { return ((firstCell + frame) % columns) * width; }
+    int cellTop(int frame) const { return ((firstCell + frame) / columns) * height; }
 };
 using ImagePtr = std::shared_ptr<Image>;
+
+// A picture made in memory: `frames` cells of width x height stacked top to
+// bottom, `pixels` row after row.
+ImagePtr makeImage(int width, int height, int frames, std::vector<Rgba> pixels, const std::string& url = "");
 
 // Decodes PNG, JPEG or BMP bytes into one cell. Returns nullptr, and says why on
 // the console, when the bytes are not a picture.
 ImagePtr decodeImage(const std::vector<uint8_t>& bytes, const std::string& url, int flags);
-// Cuts a decoded picture into `count` cells of cellW x cellH, left to right and
-// top to bottom, starting with cell `first`. nullptr when the picture is too small.
-ImagePtr cutCells(const Image& sheet, int cellW, int cellH, int first, int count);
+// The cells of a picture's sheet: `count` cells of cellW x cellH, left to right
+// and top to bottom, starting with cell `first`. It shares the sheet: nothing
+// is copied. nullptr when the sheet is too small.
+ImagePtr cutCells(const Image& picture, int cellW, int cellH, int first, int count);
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
-// The two halves of decoding a picture (image.h's decodeImage does both and
+// The halves of making a picture (image.h's decodeImage does them all and
 // reports a failure on the console).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,19 @@
 
 namespace platform {
 
-// Decodes PNG, JPEG or BMP bytes into one cell, without flags and without a word
-// on the console: nullptr and `problem` when they are not a picture. Safe on
-// any thread.
-ImagePtr decodePixels(const std::vector<uint8_t>& bytes, const std::string& url, std::string& problem);
-// Applies `flags` to a decoded picture.
-void applyImageFlags(Image& image, int flags);
+// Decodes PNG, JPEG or BMP bytes into a sheet, without masking and without a
+// word on the console: nullptr and `problem` when they are not a picture.
+// Safe on any thread.
+std::shared_ptr<Sheet> decodeSheet(const std::vector<uint8_t>& bytes, std::string& problem);
+// Pure black becomes transparent.
+void maskBlack(Sheet& sheet);
+// Makes the alpha a sheet keeps once its colours go, ahead of time (the
+// read-ahead worker does, so that the frame which draws it first need not).
+void noteAlpha(Sheet& sheet);
+// One picture of the whole sheet.
+ImagePtr wholeSheet(std::shared_ptr<Sheet> sheet, const std::string& url, int flags);
+// Makes the colours of a sheet that let them go again, from its file, without
+// a word on the console. False when the file no longer gives the same picture.
+bool restoreColours(Sheet& sheet);
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/image_decode.h"
 #include "platform/input_state.h"
 #include "platform/load_problems.h"
+#include "platform/picture_cache.h"
 #include "platform/read_ahead.h"
 #include "platform/recording_session.h"
 #include "platform/shared_file.h"
@@ -89,27 +90,56 @@ void flip() {
 
 // ---- pictures
 namespace {
-// A picture read ahead, or else read and decoded now; flags applied.
-ImagePtr readPicture(const std::string& url, int flags) {
-    if (ImagePtr image = takeReadAhead(url)) {
-        applyImageFlags(*image, flags);
-        return image;
+// A sheet read ahead, made for this load alone when black must be masked on
+// pixels another load shares; nullptr when there is none to take.
+std::shared_ptr<Sheet> takeReadAheadFor(const std::string& url, bool masked) {
+    std::shared_ptr<Sheet> sheet = takeReadAhead(url);
+    if (!sheet || !masked) return sheet;
+    if (sheet.use_count() > 1) {
+        if (sheet->coloursGone) return nullptr;
+        auto own = std::make_shared<Sheet>();
+        own->width = sheet->width;
+        own->height = sheet->height;
+        own->rgba = sheet->rgba;
+        sheet = std::move(own);
     }
-    std::vector<uint8_t> bytes;
-    if (!loadBytes(url, bytes)) return nullptr;
-    return decodeImage(bytes, url, flags);
+    maskBlack(*sheet);
+    return sheet;
+}
+
+// The sheet of a picture file: held already, read ahead, or read and decoded
+// now (saying why on the console when it cannot be).
+std::shared_ptr<Sheet> sheetFor(const std::string& url, int flags) {
+    const bool masked = (flags & MASKEDIMAGE) != 0;
+    if (std::shared_ptr<Sheet> held = picturecache::find(url, masked, backendGeneration)) return held;
+    std::shared_ptr<Sheet> sheet = takeReadAheadFor(url, masked);
+    if (!sheet) {
+        std::vector<uint8_t> bytes;
+        if (!loadBytes(url, bytes)) return nullptr;
+        std::string problem;
+        sheet = decodeSheet(bytes, problem);
+        if (!sheet) {
+            reportUnreadable(url, problem);
+            return nullptr;
+        }
+        if (masked) maskBlack(*sheet);
+    }
+    sheet->sourceUrl = url;
+    picturecache::note(url, masked, backendGeneration, sheet);
+    return sheet;
 }
 }  // namespace
 
 ImagePtr loadImage(const std::string& url, int flags) {
-    ImagePtr image = readPicture(url, flags);
+    std::shared_ptr<Sheet> sheet = sheetFor(url, flags);
+    ImagePtr image = sheet ? wholeSheet(std::move(sheet), url, flags) : nullptr;
     if (image) backend().prepareImage(*image);
     return logged(url, image);
 }
 
 ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, int count, int flags) {
-    ImagePtr sheet = readPicture(url, flags);
-    ImagePtr cells = sheet ? cutCells(*sheet, cellW, cellH, first, count) : nullptr;
+    std::shared_ptr<Sheet> sheet = sheetFor(url, flags);
+    ImagePtr cells = sheet ? cutCells(*wholeSheet(std::move(sheet), url, flags), cellW, cellH, first, count) : nullptr;
     if (cells) backend().prepareImage(*cells);
     return logged(url, cells);
 }

@@ -13,9 +13,9 @@ namespace platform {
 
 namespace {
 
-using Decoded = std::map<std::string, ImagePtr>;
+using Decoded = std::map<std::string, std::shared_ptr<Sheet>>;
 
-// Main-thread state: the worker's future while it runs, then its pictures and
+// Main-thread state: the worker's future while it runs, then its sheets and
 // how many loads of each URL the list announced.
 struct ReadAhead {
     std::future<Decoded> worker;
@@ -28,24 +28,6 @@ ReadAhead& state() {
     return readAhead;
 }
 
-// The bytes of a URL without a word on the console; `problem` says what failed.
-bool readBytesQuietly(const std::string& url, std::vector<uint8_t>& out, std::string& problem) {
-    try {
-        StreamPtr stream = readStream(url);
-        if (!stream) {
-            problem = "cannot be opened";
-            return false;
-        }
-        out = readAll(*stream);
-        stream->Close();
-        return true;
-    } catch (const std::exception& error) {
-        out.clear();
-        problem = error.what();
-        return false;
-    }
-}
-
 // Runs on the worker: everything it touches is its own, immutable or locked.
 Decoded readAndDecode(const std::vector<std::string>& urls) {
     Decoded out;
@@ -54,7 +36,10 @@ Decoded readAndDecode(const std::vector<std::string>& urls) {
         std::vector<uint8_t> bytes;
         std::string problem;
         if (!readBytesQuietly(url, bytes, problem)) continue;
-        if (ImagePtr image = decodePixels(bytes, url, problem)) out.emplace(url, std::move(image));
+        if (std::shared_ptr<Sheet> sheet = decodeSheet(bytes, problem)) {
+            noteAlpha(*sheet);
+            out.emplace(url, std::move(sheet));
+        }
     }
     return out;
 }
@@ -78,19 +63,18 @@ void readAhead(std::vector<std::string> urls) {
     });
 }
 
-ImagePtr takeReadAhead(const std::string& url) {
+std::shared_ptr<Sheet> takeReadAhead(const std::string& url) {
     ReadAhead& ahead = state();
     const auto use = ahead.uses.find(url);
     if (use == ahead.uses.end()) return nullptr;
     collect(ahead);
     const auto found = ahead.pictures.find(url);
     if (found == ahead.pictures.end()) return nullptr;
-    // Every load gets a picture of its own: handles and flags are set per load.
-    if (--use->second > 0) return std::make_shared<Image>(*found->second);
-    ImagePtr image = std::move(found->second);
+    if (--use->second > 0) return found->second;
+    std::shared_ptr<Sheet> sheet = std::move(found->second);
     ahead.pictures.erase(found);
     ahead.uses.erase(use);
-    return image;
+    return sheet;
 }
 
 void dropReadAhead() {

@@ -3,7 +3,7 @@
 // the screen, so that the frame which switches the scene only takes them over.
 //
 // The main thread hands the worker a list of URLs by value; the worker reads
-// and decodes them into pictures of its own, saying nothing on the console (a
+// and decodes them into sheets of its own, saying nothing on the console (a
 // picture it cannot make is left out: its load then runs on the main thread as
 // it always did, and says why). The first load that asks for a listed URL waits
 // for the worker through its future and takes the finished list over; nothing
@@ -19,9 +19,10 @@ namespace platform {
 
 // Starts reading `urls` ahead; what an earlier read-ahead left untaken is dropped.
 void readAhead(std::vector<std::string> urls);
-// The decoded picture of `url` (one cell, no flags applied) when it was read
-// ahead; nullptr otherwise. Waits for the worker if it is still at work.
-ImagePtr takeReadAhead(const std::string& url);
+// The decoded sheet of `url` (black not masked) when it was read ahead;
+// nullptr otherwise. Waits for the worker if it is still at work. Every load
+// the list announced gets the same sheet.
+std::shared_ptr<Sheet> takeReadAhead(const std::string& url);
 // Waits for the worker, if any, and drops every picture not taken.
 void dropReadAhead();
 

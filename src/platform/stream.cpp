@@ -168,6 +168,23 @@ std::vector<uint8_t> readAll(Stream& stream) {
     return bytes;
 }
 
+bool readBytesQuietly(const std::string& url, std::vector<uint8_t>& out, std::string& problem) {
+    try {
+        StreamPtr stream = readStream(url);
+        if (!stream) {
+            problem = "cannot be opened";
+            return false;
+        }
+        out = readAll(*stream);
+        stream->Close();
+        return true;
+    } catch (const std::exception& error) {
+        out.clear();
+        problem = error.what();
+        return false;
+    }
+}
+
 bool loadBytes(const std::string& url, std::vector<uint8_t>& out) {
     // A damaged member raises while it is read; the load reports it and gives
     // nothing, exactly as if the member were missing.

@@ -58,5 +58,7 @@ std::vector<uint8_t> readAll(Stream& stream);
 // Opens a URL and reads it whole; false when it cannot be opened, or when its
 // bytes are damaged (reported on the console, see load_problems.h).
 bool loadBytes(const std::string& url, std::vector<uint8_t>& out);
+// The same without a word on the console: `problem` says what failed.
+bool readBytesQuietly(const std::string& url, std::vector<uint8_t>& out, std::string& problem);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Pictures read ahead on the worker load exactly as pictures read at once:
-// same pixels, flags, cells and console lines; every load a picture of its own.
+// same pixels, flags, cells and console lines; every load a picture of its own
+// (its handle), sharing the pixels.
 
 #include <gtest/gtest.h>
 
@@ -67,29 +68,55 @@ protected:
     hmtest::WorkingFolder cwd_{folder_.path()};
 };
 
+// What a load gave, apart from the picture itself.
+struct Snapshot {
+    int width = 0, height = 0, frames = 0, flags = 0;
+    std::vector<platform::Rgba> pixels;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const platform::ImagePtr& picture) {
+    Snapshot out;
+    if (!picture) return out;
+    out = {picture->width, picture->height, picture->frames, picture->flags, {}};
+    for (int f = 0; f < picture->frames; ++f)
+        for (int y = 0; y < picture->height; ++y)
+            for (int x = 0; x < picture->width; ++x) out.pixels.push_back(picture->pixel(f, x, y));
+    return out;
+}
+
 void expectSamePicture(const platform::ImagePtr& a, const platform::ImagePtr& b) {
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->width, b->width);
-    EXPECT_EQ(a->height, b->height);
-    EXPECT_EQ(a->frames, b->frames);
-    EXPECT_EQ(a->flags, b->flags);
-    EXPECT_TRUE(a->pixels == b->pixels);
+    EXPECT_TRUE(snapshot(a) == snapshot(b));
 }
 
 TEST_F(ReadAheadTest, LoadsGiveWhatAnImmediateReadGives) {
-    const Loaded direct = loadAll();
+    Loaded direct = loadAll();
+    const Snapshot masked = snapshot(direct.masked), strip = snapshot(direct.strip);
+    ASSERT_EQ(strip.frames, 4);
+    EXPECT_EQ(masked.pixels[0].a, 0);  // the black pixel masked
+    // Let the pictures go, so that the loads below cannot share them.
+    direct.masked = direct.strip = nullptr;
+
     platform::readAhead({"zip::graphics.zip//p/one.png", "zip::graphics.zip//p/strip.png",
                          "zip::graphics.zip//p/none.png", "zip::graphics.zip//p/text.png"});
     const Loaded ahead = loadAll();
-
-    expectSamePicture(direct.masked, ahead.masked);
-    expectSamePicture(direct.strip, ahead.strip);
-    EXPECT_EQ(ahead.strip->frames, 4);
-    EXPECT_EQ(direct.masked->pixels[0].a, 0);  // the black pixel masked
+    EXPECT_TRUE(snapshot(ahead.masked) == masked);
+    EXPECT_TRUE(snapshot(ahead.strip) == strip);
     EXPECT_EQ(ahead.missing, nullptr);
     EXPECT_EQ(ahead.broken, nullptr);
     EXPECT_EQ(direct.console, ahead.console);
     EXPECT_FALSE(ahead.console.empty());  // the broken picture said why, both times
+}
+
+TEST_F(ReadAheadTest, AMaskedLoadMasksPixelsOfItsOwn) {
+    const std::string url = "zip::graphics.zip//p/one.png";
+    platform::readAhead({url, url});
+    platform::ImagePtr plain = platform::loadImage(url);
+    platform::ImagePtr masked = platform::loadImage(url, platform::MASKEDIMAGE);
+    ASSERT_TRUE(plain && masked);
+    EXPECT_EQ(plain->pixel(0, 0, 0).a, 128);  // black, left as it is
+    EXPECT_EQ(masked->pixel(0, 0, 0).a, 0);
 }
 
 TEST_F(ReadAheadTest, EveryLoadOfAListedPictureGetsItsOwn) {
@@ -100,6 +127,7 @@ TEST_F(ReadAheadTest, EveryLoadOfAListedPictureGetsItsOwn) {
     platform::ImagePtr third = platform::loadImage(url);  // beyond the list: read at once
     ASSERT_TRUE(first && second && third);
     EXPECT_NE(first, second);
+    EXPECT_EQ(first->sheet, second->sheet);  // decoded once
     platform::setImageHandle(first, 3, 4);
     EXPECT_EQ(second->handleX, 0);
     expectSamePicture(first, third);

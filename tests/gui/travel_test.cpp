@@ -121,10 +121,8 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         scene.sceneType = 2;
-        auto picture = std::make_shared<platform::Image>();
-        picture->url = "test-object";
-        picture->width = picture->height = 20;
-        picture->pixels.assign(400, platform::Rgba{200, 10, 10, 255});
+        auto picture = platform::makeImage(20, 20, 1, std::vector<platform::Rgba>(400, {200, 10, 10, 255}),
+                                           "test-object");
         THiddenObject object;
         object.objectName = "Teapot";
         object.objectPosX = 400;

@@ -243,13 +243,10 @@ TEST_P(SdlDrawing, PicturesSurviveReopeningTheScreen) {
 
 TEST_P(SdlDrawing, TallStripsAreSplitOverSeveralTextures) {
     // Taller than any renderer's texture limit (16384 on most drivers).
-    auto strip = std::make_shared<platform::Image>();
-    strip->url = "strip";
-    strip->width = 2;
-    strip->height = 6000;
-    strip->frames = 4;
     const Rgba colours[4] = {kRed, kGreen, kBlue, kYellow};
-    for (int f = 0; f < 4; ++f) strip->pixels.insert(strip->pixels.end(), 2 * 6000, colours[f]);
+    std::vector<Rgba> pixels;
+    for (int f = 0; f < 4; ++f) pixels.insert(pixels.end(), 2 * 6000, colours[f]);
+    auto strip = platform::makeImage(2, 6000, 4, std::move(pixels), "strip");
     platform::backend().prepareImage(*strip);
     auto shot = frame([&] {
         for (int f = 0; f < 4; ++f) platform::drawImage(strip, 10.0f + 10 * f, 10, f);

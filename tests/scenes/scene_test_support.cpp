@@ -13,16 +13,13 @@ namespace scenetest {
 platform::HeadlessBackend& headless() { return static_cast<platform::HeadlessBackend&>(platform::backend()); }
 
 platform::Image solidPicture(int w, int h, uint8_t alpha, int edge, uint8_t edgeAlpha) {
-    platform::Image image;
-    image.width = w;
-    image.height = h;
-    image.pixels.resize(static_cast<size_t>(w) * h);
+    std::vector<platform::Rgba> pixels(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool border = x < edge || y < edge || x >= w - edge || y >= h - edge;
-            image.pixels[static_cast<size_t>(y) * w + x] = {200, 120, 40, border ? edgeAlpha : alpha};
+            pixels[static_cast<size_t>(y) * w + x] = {200, 120, 40, border ? edgeAlpha : alpha};
         }
-    return image;
+    return *platform::makeImage(w, h, 1, std::move(pixels));
 }
 
 platform::ImagePtr sharedPicture(const platform::Image& image, const std::string& url) {
@@ -90,10 +87,9 @@ void SceneDataFolder::picture(const std::string& member, const platform::Image& 
 }
 
 void SceneDataFolder::strip(const std::string& member, int cellW, int cellH, int count) const {
-    platform::Image sheet = solidPicture(cellW, cellH);
-    sheet.frames = count;
-    sheet.pixels.resize(static_cast<size_t>(cellW) * cellH * count, sheet.pixels.front());
-    picture(member, sheet);
+    const platform::Rgba colour = solidPicture(1, 1).pixel(0, 0, 0);
+    picture(member, *platform::makeImage(cellW, cellH, count,
+                                         std::vector<platform::Rgba>(static_cast<size_t>(cellW) * cellH * count, colour)));
 }
 
 void SceneDataFolder::everyScenePictures(bool withExplosion) const {

@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/image_decode.h"
+
 namespace platform::sdl {
+
+namespace {
+// The side of a tile: the whole sheet when it fits, else as many whole cells
+// as fit (0 when not even one does).
+int tileSide(int sheet, int cell, int limit) {
+    if (limit <= 0 || sheet <= limit) return sheet;
+    return (limit / cell) * cell;
+}
+}  // namespace
 
 ImageTextures::~ImageTextures() { release(); }
 
@@ -11,57 +22,69 @@ void ImageTextures::release() {
     // A destroyed renderer has taken its textures with it.
     auto context = context_.lock();
     if (context && context->renderer && context->generation == generation_)
-        for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
-    pages_.clear();
-    cellsPerPage_ = 0;
+        for (SDL_Texture* tile : tiles_) SDL_DestroyTexture(tile);
+    tiles_.clear();
+    tileW_ = tileH_ = tilesPerRow_ = 0;
     failed_ = false;
 }
 
 bool ImageTextures::cell(const Image& image, int frame, const std::shared_ptr<RenderContext>& context,
                          SDL_Texture*& texture, SDL_Rect& source) {
-    if (!context || !context->renderer || frame < 0 || frame >= image.frames) return false;
-    if (context_.lock() != context || generation_ != context->generation) {
+    if (!context || !context->renderer || !image.sheet || frame < 0 || frame >= image.frames) return false;
+    Sheet& sheet = *image.sheet;
+    const int tileW = tileSide(sheet.width, image.width, context->maxTextureWidth);
+    const int tileH = tileSide(sheet.height, image.height, context->maxTextureHeight);
+    if (context_.lock() != context || generation_ != context->generation || tileW != tileW_ || tileH != tileH_) {
         release();
         context_ = context;
         generation_ = context->generation;
-        failed_ = !upload(image, *context);
+        tileW_ = tileW;
+        tileH_ = tileH;
+        failed_ = !upload(sheet, tileW, tileH, *context, image.url);
     }
-    if (failed_ || cellsPerPage_ == 0) return false;
-    const size_t page = static_cast<size_t>(frame / cellsPerPage_);
-    if (page >= pages_.size()) return false;
-    texture = pages_[page];
-    source = SDL_Rect{0, (frame % cellsPerPage_) * image.height, image.width, image.height};
+    if (failed_) return false;
+    const int left = image.cellLeft(frame), top = image.cellTop(frame);
+    const size_t tile = static_cast<size_t>(top / tileH_) * static_cast<size_t>(tilesPerRow_) +
+                        static_cast<size_t>(left / tileW_);
+    if (tile >= tiles_.size()) return false;
+    texture = tiles_[tile];
+    source = SDL_Rect{left % tileW_, top % tileH_, image.width, image.height};
     return true;
 }
 
-bool ImageTextures::upload(const Image& image, RenderContext& context) {
-    const size_t cellPixels = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
-    if (image.width <= 0 || image.height <= 0 || image.frames <= 0 ||
-        image.pixels.size() < cellPixels * static_cast<size_t>(image.frames))
-        return false;
-    if ((context.maxTextureWidth > 0 && image.width > context.maxTextureWidth) ||
-        (context.maxTextureHeight > 0 && image.height > context.maxTextureHeight)) {
-        std::fprintf(stderr, "screen: picture %s is larger than a texture may be (%dx%d)\n",
-                     image.url.c_str(), context.maxTextureWidth, context.maxTextureHeight);
+bool ImageTextures::upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string& url) {
+    if (sheet.width <= 0 || sheet.height <= 0) return false;
+    if (tileW <= 0 || tileH <= 0) {
+        std::fprintf(stderr, "screen: picture %s is larger than a texture may be (%dx%d)\n", url.c_str(),
+                     context.maxTextureWidth, context.maxTextureHeight);
         return false;
     }
-    cellsPerPage_ = context.maxTextureHeight > 0
-                        ? std::min(image.frames, context.maxTextureHeight / image.height)
-                        : image.frames;
-    for (int first = 0; first < image.frames; first += cellsPerPage_) {
-        const int cells = std::min(cellsPerPage_, image.frames - first);
-        SDL_Texture* page = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height * cells);
-        if (!page) {
-            std::fprintf(stderr, "screen: cannot make a texture for %s: %s\n", image.url.c_str(),
-                         SDL_GetError());
-            return false;  // pages made so far are released with the others
+    // A new renderer needs the colours that went with the last one's textures.
+    if (!restoreColours(sheet)) {
+        std::fprintf(stderr, "screen: cannot read %s again for the new screen\n", url.c_str());
+        return false;
+    }
+    if (sheet.rgba.size() < static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height)) return false;
+    tilesPerRow_ = (sheet.width + tileW - 1) / tileW;
+    for (int top = 0; top < sheet.height; top += tileH) {
+        for (int left = 0; left < sheet.width; left += tileW) {
+            const int w = std::min(tileW, sheet.width - left), h = std::min(tileH, sheet.height - top);
+            SDL_Texture* tile = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_RGBA32,
+                                                  SDL_TEXTUREACCESS_STATIC, w, h);
+            if (!tile) {
+                std::fprintf(stderr, "screen: cannot make a texture for %s: %s\n", url.c_str(), SDL_GetError());
+                return false;  // tiles made so far are released with the others
+            }
+            tiles_.push_back(tile);
+            // Straight from the sheet: a tile is a window on its rows.
+            SDL_UpdateTexture(tile, nullptr,
+                              &sheet.rgba[static_cast<size_t>(top) * static_cast<size_t>(sheet.width) +
+                                          static_cast<size_t>(left)],
+                              sheet.width * 4);
+            // The scale mode is chosen at every draw (SdlBackend::drawTexture).
         }
-        pages_.push_back(page);
-        SDL_UpdateTexture(page, nullptr, &image.pixels[cellPixels * static_cast<size_t>(first)],
-                          image.width * 4);
-        // The scale mode is chosen at every draw (SdlBackend::drawTexture).
     }
+    sheet.letColoursGo();
     return true;
 }
 

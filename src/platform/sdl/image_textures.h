@@ -1,6 +1,7 @@
 #pragma once
-// The textures of one picture. The cells are stacked top to bottom; a strip
-// taller than the renderer allows is spread over several textures.
+// The textures of one sheet. A sheet that fits in a texture is one texture,
+// whatever cells are drawn from it; a larger one is spread over tiles, each a
+// whole number of cells, so that no cell straddles two.
 
 #include <SDL.h>
 
@@ -19,19 +20,20 @@ public:
     ImageTextures& operator=(const ImageTextures&) = delete;
     ~ImageTextures();
 
-    // The texture holding a cell and the cell's place in it, made on first use
-    // for this renderer. False when the cell cannot be drawn.
+    // The texture holding a cell of the picture and the cell's place in it,
+    // made on first use for this renderer. Once made, the sheet keeps only
+    // what pixel questions need. False when the cell cannot be drawn.
     bool cell(const Image& image, int frame, const std::shared_ptr<RenderContext>& context,
               SDL_Texture*& texture, SDL_Rect& source);
 
 private:
-    bool upload(const Image& image, RenderContext& context);
+    bool upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string& url);
     void release();
 
     std::weak_ptr<RenderContext> context_;
     uint64_t generation_ = 0;
-    std::vector<SDL_Texture*> pages_;
-    int cellsPerPage_ = 0;
+    std::vector<SDL_Texture*> tiles_;  // row after row
+    int tileW_ = 0, tileH_ = 0, tilesPerRow_ = 0;
     bool failed_ = false;  // this renderer cannot hold the picture; not retried
 };
 

@@ -31,7 +31,7 @@ Uint8 alphaByte(float alpha) {
 }
 
 sdl::ImageTextures* texturesOf(const Image& image) {
-    return static_cast<sdl::ImageTextures*>(image.backendData.get());
+    return image.sheet ? static_cast<sdl::ImageTextures*>(image.sheet->backendData.get()) : nullptr;
 }
 }  // namespace
 
@@ -201,8 +201,9 @@ std::string SdlBackend::rendererName() const {
 // ---- drawing
 
 void SdlBackend::prepareImage(Image& image) {
-    // The textures themselves are made at the first draw, on whatever renderer is current then.
-    image.backendData = std::make_shared<sdl::ImageTextures>();
+    // The textures themselves are made at the first draw, on whatever renderer
+    // is current then; loads that share a sheet share them.
+    if (image.sheet && !image.sheet->backendData) image.sheet->backendData = std::make_shared<sdl::ImageTextures>();
 }
 
 void SdlBackend::drawImage(const Image& image, float x, float y, int frame, const DrawState& state) {
