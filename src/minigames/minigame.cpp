@@ -18,6 +18,22 @@ void TMiniGame::renderCursor() {
                         static_cast<float>(platform::mouseY() - 37));
 }
 
+bool TMiniGame::pressReachesPuzzle(int held, int awaited, int& placed, int number) {
+    if (mouseOverAbandon == 1 && held == -1) {
+        isAbandon = 1;
+        return false;
+    }
+    objectInHand = -1;
+    if (placed == 0) {
+        if (held == awaited) {
+            placed = 1;
+            gameLogic->logicMinigame[static_cast<size_t>(number)].sceneMayBePlayed = 1;
+        }
+        return false;
+    }
+    return minigameMayBePlayed(number) != 0;
+}
+
 bool TMiniGame::inBackArea(int x, int y) {
     return x > 484 - screenOffsetX && x < 796 - screenOffsetX && y > 593 && y < 662;
 }

@@ -46,6 +46,11 @@ protected:
     static bool onResetButton(int x, int y);
     // mouseOverAbandon for this frame.
     void trackBackArea(int x, int y) { mouseOverAbandon = inBackArea(x, y) ? 1 : 0; }
+    // The start of a press in a puzzle that waits for one inventory object: with
+    // an empty hand the back area leaves; whatever is held is let go, and the
+    // awaited object brings puzzle `number` to life (`placed` becomes 1). True
+    // when the press goes on into the puzzle itself.
+    bool pressReachesPuzzle(int held, int awaited, int& placed, int number);
     // The background, back cursor and help picture every puzzle loads.
     void loadCommonGraphics(const std::string& background, const std::string& help);
     void unloadCommonGraphics();

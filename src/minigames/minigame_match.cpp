@@ -76,20 +76,7 @@ void TMiniGameMatch2::unloadGraphics() {
 void TMiniGameMatch2::checkInput(int x, int y, int held) {
     trackBackArea(x, y);
     if (!platform::mouseDown(1)) return;
-    if (mouseOverAbandon == 1 && held == -1) {
-        isAbandon = 1;
-        return;
-    }
-    // Whatever the hand held is let go; only the Runes are taken.
-    objectInHand = -1;
-    if (isRune == 0) {
-        if (held == theRunes) {
-            isRune = 1;
-            gameLogic->logicMinigame[11].sceneMayBePlayed = 1;
-        }
-        return;
-    }
-    if (minigameMayBePlayed(11) == 0) return;
+    if (!pressReachesPuzzle(held, theRunes, isRune, 11)) return;
     if (showHelp == 1) {
         showHelp = 0;
     } else {

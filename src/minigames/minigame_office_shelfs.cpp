@@ -48,19 +48,7 @@ void TMiniGameOfficeShelfs::unloadGraphics() {
 void TMiniGameOfficeShelfs::checkInput(int x, int y, int held) {
     trackBackArea(x, y);
     if (!platform::mouseDown(1)) return;
-    if (mouseOverAbandon == 1 && held == -1) {
-        isAbandon = 1;
-        return;
-    }
-    objectInHand = -1;
-    if (isAlphabet == 0) {
-        if (held == strangeWritings) {
-            isAlphabet = 1;
-            gameLogic->logicMinigame[1].sceneMayBePlayed = 1;
-        }
-        return;
-    }
-    if (minigameMayBePlayed(1) == 0) return;
+    if (!pressReachesPuzzle(held, strangeWritings, isAlphabet, 1)) return;
     if (showHelp == 1) {
         showHelp = 0;
         return;

@@ -66,20 +66,7 @@ void TMiniGameSeasons::unloadGraphics() {
 void TMiniGameSeasons::checkInput(int x, int y, int held) {
     trackBackArea(x, y);
     if (!platform::mouseDown(1)) return;
-    if (mouseOverAbandon == 1 && held == -1) {
-        isAbandon = 1;
-        return;
-    }
-    // Whatever the hand held is let go; only the Cross is taken.
-    objectInHand = -1;
-    if (isCross == 0) {
-        if (held == theCross) {
-            isCross = 1;
-            gameLogic->logicMinigame[10].sceneMayBePlayed = 1;
-        }
-        return;
-    }
-    if (minigameMayBePlayed(10) == 0) return;
+    if (!pressReachesPuzzle(held, theCross, isCross, 10)) return;
     if (showHelp == 1) {
         showHelp = 0;
     } else {
