@@ -20,6 +20,17 @@ EARTH = (120, 100, 74)
 LEAF = (52, 92, 48)
 
 
+
+def gear_outline(cx, cy, rad, teeth, inner):
+    """The corners of a gear of `teeth` teeth around (cx, cy): tips at `rad`,
+    gaps at `inner` of it."""
+    pts = []
+    for k in range(2 * teeth):
+        a = k * math.pi / teeth
+        rr = rad if k % 2 == 0 else rad * inner
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
+
 def rgba(c, a=255):
     return tuple(int(v) for v in c[:3]) + (a,)
 
@@ -453,12 +464,7 @@ def gear_bolt(w, h):
     for x, y in ((hx0 + 6, 8), (w - 8, 8), (hx0 + 6, h - 8), (w - 8, h - 8)):
         s.ellipse((x - 2.5, y - 2.5, x + 2.5, y + 2.5), fill=rgba(cv.shade(BRASS, 0.6)), width=1)
     cx, cy, rad = (hx0 + w) / 2, h * 0.36, min(w - hx0, h) * 0.3
-    pts = []
-    for k in range(24):
-        a = k * math.pi / 12
-        rr = rad if k % 2 == 0 else rad * 0.78
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    s.poly(pts, rgba(cv.shade(BRASS, 0.75)))
+    s.poly(gear_outline(cx, cy, rad, 12, 0.78), rgba(cv.shade(BRASS, 0.75)))
     s.ellipse((cx - rad * 0.28, cy - rad * 0.28, cx + rad * 0.28, cy + rad * 0.28), fill=(30, 22, 16, 255), width=1)
     s.rect((hx0 + 8, h * 0.66, w - 10, h * 0.8), fill=(30, 22, 16, 255), outline=None, r=2)
     return lit(s.done(), 0.15)
@@ -632,12 +638,7 @@ def plate(w, h, label, r, setting):
         s.ellipse((cx - 4, cy - 4, cx + 4, cy + 4), fill=(20, 14, 10, 255), width=1)
     elif "gear" in label or "mechanism" in label:
         rad = min(w, h) * 0.3
-        pts = []
-        for k in range(20):
-            a = k * math.pi / 10
-            rr = rad if k % 2 == 0 else rad * 0.75
-            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-        s.poly(pts, rgba(cv.shade(metal, 0.85)))
+        s.poly(gear_outline(cx, cy, rad, 10, 0.75), rgba(cv.shade(metal, 0.85)))
         s.ellipse((cx - rad * 0.3, cy - rad * 0.3, cx + rad * 0.3, cy + rad * 0.3), fill=(30, 22, 16, 255), width=1)
     elif "tiles" in label or "rune" in label:
         n = 4
