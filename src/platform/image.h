@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pixels.h"
+
 namespace platform {
 
 enum ImageFlags : int {
@@ -17,17 +19,12 @@ enum ImageFlags : int {
     MASKEDIMAGE = 2,    // pure black (0,0,0) becomes transparent
 };
 
-struct Rgba {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Rgba&) const = default;
-};
-
 struct Sheet {
     int width = 0;
     int height = 0;
     // Row after row. A backend that keeps the colours itself (in textures)
     // lets them go once they are there; pixel questions then read `alpha`.
-    std::vector<Rgba> rgba;
+    Pixels rgba;
     std::vector<uint8_t> alpha;  // empty when all is opaque
     bool alphaNoted = false;     // `alpha` is made (at the latest when the colours go)
     bool coloursGone = false;

@@ -34,7 +34,7 @@ void noteAlpha(Sheet& sheet) {
 bool Sheet::letColoursGo() {
     if (coloursGone || sourceUrl.empty()) return false;
     if (!alphaNoted) noteAlpha(*this);
-    std::vector<Rgba>().swap(rgba);
+    rgba.clear();
     coloursGone = true;
     return true;
 }
@@ -50,8 +50,10 @@ ImagePtr makeImage(int width, int height, int frames, std::vector<Rgba> pixels, 
     auto sheet = std::make_shared<Sheet>();
     sheet->width = width;
     sheet->height = height * frames;
-    sheet->rgba = std::move(pixels);
-    sheet->rgba.resize(static_cast<size_t>(sheet->width) * static_cast<size_t>(sheet->height));
+    const size_t count = static_cast<size_t>(sheet->width) * static_cast<size_t>(sheet->height);
+    pixels.resize(count);
+    sheet->rgba = Pixels(count);
+    std::copy(pixels.begin(), pixels.end(), sheet->rgba.begin());
     auto image = std::make_shared<Image>();
     image->url = url;
     image->width = width;
@@ -99,7 +101,7 @@ std::shared_ptr<Sheet> decodeSheet(const std::vector<uint8_t>& bytes, std::strin
     auto sheet = std::make_shared<Sheet>();
     sheet->width = rgba->w;
     sheet->height = rgba->h;
-    sheet->rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+    sheet->rgba = Pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(&sheet->rgba[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)],

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -99,13 +101,13 @@ TEST_F(PictureCacheTest, ASheetWithoutColoursAnswersEveryAlphaAndCanMakeThemAgai
     platform::ImagePtr picture = platform::loadImage(url_);
     ASSERT_TRUE(picture);
     platform::Sheet& sheet = *picture->sheet;
-    const std::vector<platform::Rgba> colours = sheet.rgba;
+    const std::vector<platform::Rgba> colours(sheet.rgba.begin(), sheet.rgba.end());
     ASSERT_TRUE(sheet.letColoursGo());
     EXPECT_TRUE(sheet.rgba.empty());
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 8; ++x) ASSERT_EQ(picture->pixel(0, x, y).a, colours[y * 8 + x].a);
     ASSERT_TRUE(platform::restoreColours(sheet));
-    EXPECT_TRUE(sheet.rgba == colours);
+    EXPECT_TRUE(std::equal(sheet.rgba.begin(), sheet.rgba.end(), colours.begin(), colours.end()));
 
     // Pixels made in memory have nowhere to come from again: they stay.
     platform::ImagePtr made = platform::makeImage(2, 2, 1, std::vector<platform::Rgba>(4, {1, 2, 3, 4}));
