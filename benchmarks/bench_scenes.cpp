@@ -1,8 +1,12 @@
 // Changing scene: the frame on which the covered screen switches to the next
-// scene (main-thread CPU: what the player could see stall), and all the work
+// scene (main-thread CPU: what the player could see stall; most of a second
+// for each scene, as long as its fade lasts), and all the work
 // of the change from the request to that frame (CPU of the whole process, so
 // that work done beside the main thread counts too).
 #include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
 
 #include "core/game_wide.h"
 #include "progress/game_logic.h"
@@ -37,14 +41,28 @@ void labelScene(benchmark::State& state, int scene) {
     state.counters["type"] = type;
 }
 
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void BM_SceneSwitchFrame(benchmark::State& state) {
     GameSession& session = playing();
     const int scene = static_cast<int>(state.range(0));
+    double longestFadeFrame = 0;
     for (auto _ : state) {
         state.PauseTiming();
         comeFromElsewhere(session, scene);
         session.requestScene(scene);
-        while (!session.nextFrameSwitches()) session.quietFrame();
+        // The fade runs as the player sees it, drawn and paced frame by frame,
+        // so that what the game does while it darkens the screen gets done;
+        // the longest of its frames shows what that work costs a frame.
+        while (!session.nextFrameSwitches()) {
+            const double start = threadCpuMs();
+            session.frame();
+            longestFadeFrame = std::max(longestFadeFrame, threadCpuMs() - start);
+        }
         state.ResumeTiming();
         session.frame();
         state.PauseTiming();
@@ -52,6 +70,7 @@ void BM_SceneSwitchFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     labelScene(state, scene);
+    state.counters["fade_frame_max_ms"] = longestFadeFrame;
 }
 BENCHMARK(BM_SceneSwitchFrame)->DenseRange(0, kScenes - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

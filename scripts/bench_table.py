@@ -69,6 +69,9 @@ def figures(folder):
         f["switch_max"] = ("switch frame (window, main thread): max", max(values), "ms", 16.7)
         if ho:
             f["switch_ho"] = ("switch frame, hidden-object scenes: max", max(ho), "ms", 16.7)
+        fade = [float(b["fade_frame_max_ms"]) for _, b in switch.values() if "fade_frame_max_ms" in b]
+        if fade:
+            f["fade_max"] = ("frame of the fade before a switch: max", max(fade), "ms", 16.7)
     start = load(folder, "startup.json")
     if start:
         f["start_cpu"] = ("start to first frame, windowed (CPU)",

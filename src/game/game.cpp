@@ -146,6 +146,7 @@ void TGame::updateFadeEffect() {
         if (fadeAlpha == 0.0f && fadeTargetKind == 0 && fadeTargetId >= 0 &&
             fadeTargetId < static_cast<int>(gameLogic->logicScene.size()))
             platform::readAhead(scenepictures::urlsForScene(fadeTargetId));
+        platform::prepareReadAheadPictures();
         fadeAlpha = fadeAlpha + step;
         if (fadeAlpha > 1.0f) {
             fadeAlpha = 1.0f;

@@ -104,6 +104,7 @@ std::shared_ptr<Sheet> takeReadAheadFor(const std::string& url, bool masked) {
         sheet = std::move(own);
     }
     maskBlack(*sheet);
+    sheet->backendData.reset();  // anything made ahead showed the black
     return sheet;
 }
 
@@ -142,6 +143,12 @@ ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, 
     ImagePtr cells = sheet ? cutCells(*wholeSheet(std::move(sheet), url, flags), cellW, cellH, first, count) : nullptr;
     if (cells) backend().prepareImage(*cells);
     return logged(url, cells);
+}
+
+void prepareReadAheadPictures() {
+    // A few milliseconds a frame keep the fade smooth.
+    constexpr double kBudgetMs = 4.0;
+    prepareReadAhead([](Sheet& sheet) { backend().prepareAhead(sheet); }, kBudgetMs);
 }
 
 void midHandleImage(const ImagePtr& image) {

@@ -30,6 +30,9 @@ void flip();
 ImagePtr loadImage(const std::string& url, int flags = FILTEREDIMAGE);
 ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, int count,
                        int flags = FILTEREDIMAGE);
+// Once the read-ahead worker is done, makes the textures of its pictures, a
+// few each call, so that the frame which switches the scene only draws.
+void prepareReadAheadPictures();
 void midHandleImage(const ImagePtr& image);
 void setImageHandle(const ImagePtr& image, int x, int y);
 int imageWidth(const ImagePtr& image);   // 0 for a null picture

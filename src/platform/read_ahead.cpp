@@ -1,5 +1,6 @@
 #include "platform/read_ahead.h"
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <utility>
@@ -15,12 +16,13 @@ namespace {
 
 using Decoded = std::map<std::string, std::shared_ptr<Sheet>>;
 
-// Main-thread state: the worker's future while it runs, then its sheets and
-// how many loads of each URL the list announced.
+// Main-thread state: the worker's future while it runs, then its sheets, how
+// many loads of each URL the list announced and the sheets not yet prepared.
 struct ReadAhead {
     std::future<Decoded> worker;
     Decoded pictures;
     std::map<std::string, int> uses;
+    std::vector<std::shared_ptr<Sheet>> unprepared;
 };
 
 ReadAhead& state() {
@@ -45,7 +47,9 @@ Decoded readAndDecode(const std::vector<std::string>& urls) {
 }
 
 void collect(ReadAhead& ahead) {
-    if (ahead.worker.valid()) ahead.pictures = ahead.worker.get();
+    if (!ahead.worker.valid()) return;
+    ahead.pictures = ahead.worker.get();
+    for (const auto& [url, sheet] : ahead.pictures) ahead.unprepared.push_back(sheet);
 }
 
 }  // namespace
@@ -77,11 +81,27 @@ std::shared_ptr<Sheet> takeReadAhead(const std::string& url) {
     return sheet;
 }
 
+void prepareReadAhead(const std::function<void(Sheet&)>& prepare, double budgetMs) {
+    ReadAhead& ahead = state();
+    if (ahead.worker.valid()) {
+        if (ahead.worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        collect(ahead);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (!ahead.unprepared.empty()) {
+        prepare(*ahead.unprepared.back());
+        ahead.unprepared.pop_back();
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
+            break;
+    }
+}
+
 void dropReadAhead() {
     ReadAhead& ahead = state();
     collect(ahead);
     ahead.pictures.clear();
     ahead.uses.clear();
+    ahead.unprepared.clear();
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 // else is shared while the worker runs. The loads keep their order, their
 // results and their console lines: only where the pixels come from changes.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ void readAhead(std::vector<std::string> urls);
 // nullptr otherwise. Waits for the worker if it is still at work. Every load
 // the list announced gets the same sheet.
 std::shared_ptr<Sheet> takeReadAhead(const std::string& url);
+// Once the worker is done, hands its sheets to `prepare` one after another
+// until `budgetMs` of wall time is spent (at least one a call); does nothing
+// while it is still at work.
+void prepareReadAhead(const std::function<void(Sheet&)>& prepare, double budgetMs);
 // Waits for the worker, if any, and drops every picture not taken.
 void dropReadAhead();
 

@@ -11,6 +11,7 @@
 #include "assets/asset_streams.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
+#include "platform/read_ahead.h"
 #include "platform/sdl/sdl_backend.h"
 #include "sdl_test_support.h"
 
@@ -37,9 +38,13 @@ struct Pictures {
         });
         // Two 20x10 cells side by side: green, yellow.
         sdltest::writePng(folder.file("cells.png"), 40, 10, [](int x, int) { return x < 20 ? kGreen : kYellow; });
+        // 40x20: black left half (gone when black is masked), red right half.
+        sdltest::writePng(folder.file("halfblack.png"), 40, 20, [](int x, int) {
+            return x < 20 ? Rgba{0, 0, 0, 255} : kRed;
+        });
         archive = folder.file("pictures.zip");
         const std::string command = "cd '" + folder.path().string() +
-                                    "' && zip -q pictures.zip flag.png white.png cells.png";
+                                    "' && zip -q pictures.zip flag.png white.png cells.png halfblack.png";
         if (std::system(command.c_str()) != 0) throw std::runtime_error("zip failed");
     }
     std::string url(const std::string& member) const { return "zip::" + archive + "//" + member; }
@@ -252,6 +257,36 @@ TEST_P(SdlDrawing, TallStripsAreSplitOverSeveralTextures) {
         for (int f = 0; f < 4; ++f) platform::drawImage(strip, 10.0f + 10 * f, 10, f);
     });
     expectPixels(*shot, {{10, 10, red}, {20, 500, green}, {30, 10, blue}, {41, 700, yellow}}, "strip");
+}
+
+// Textures made while the fade covers the screen are the ones a load would
+// make: a masked load of a picture read ahead must not draw the black that
+// the textures made ahead still show.
+TEST_P(SdlDrawing, PicturesMadeAheadDrawAsTheirLoadsAsk) {
+    const std::string url = pictures().url("halfblack.png");
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "a plain and a masked load" : "a masked load alone");
+        platform::readAhead(twice ? std::vector<std::string>{url, url} : std::vector<std::string>{url});
+        for (int i = 0; i < 200; ++i) {  // the worker's pace is its own
+            platform::prepareReadAheadPictures();
+            SDL_Delay(2);
+        }
+        platform::ImagePtr plain = twice ? platform::loadImage(url) : nullptr;
+        platform::ImagePtr masked = platform::loadImage(url, platform::MASKEDIMAGE);
+        platform::dropReadAhead();
+        ASSERT_TRUE(masked && (plain || !twice));
+        auto shot = frame([&] {
+            platform::setColor(0, 255, 0);
+            platform::drawRect(0, 0, 400, 200);
+            platform::setColor(255, 255, 255);
+            platform::drawImage(masked, 100, 100);
+            if (plain) platform::drawImage(plain, 200, 100);
+        });
+        expectPixels(*shot, {{105, 105, green}, {125, 105, red}}, "masked");
+        if (plain) expectPixels(*shot, {{205, 105, black}, {225, 105, red}}, "plain");
+        EXPECT_EQ(platform::readPixel(masked, 0, 5, 5).a, 0);
+        EXPECT_EQ(platform::readPixel(masked, 0, 25, 5).a, 255);
+    }
 }
 
 TEST_P(SdlDrawing, WindowCarriesTheTitle) {

@@ -40,9 +40,11 @@ bool ImageTextures::cell(const Image& image, int frame, const std::shared_ptr<Re
         generation_ = context->generation;
         tileW_ = tileW;
         tileH_ = tileH;
-        failed_ = !upload(sheet, tileW, tileH, *context, image.url);
+        failed_ = !upload(sheet, tileW, tileH, *context, &image.url);
     }
     if (failed_) return false;
+    // Once the textures hold the colours, the sheet keeps only what pixel questions need.
+    if (!sheet.coloursGone) sheet.letColoursGo();
     const int left = image.cellLeft(frame), top = image.cellTop(frame);
     const size_t tile = static_cast<size_t>(top / tileH_) * static_cast<size_t>(tilesPerRow_) +
                         static_cast<size_t>(left / tileW_);
@@ -52,16 +54,29 @@ bool ImageTextures::cell(const Image& image, int frame, const std::shared_ptr<Re
     return true;
 }
 
-bool ImageTextures::upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string& url) {
+void ImageTextures::prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& context) {
+    if (!context || !context->renderer || !tiles_.empty() || failed_) return;
+    const int tileW = tileSide(sheet.width, sheet.width, context->maxTextureWidth);
+    const int tileH = tileSide(sheet.height, sheet.height, context->maxTextureHeight);
+    if (tileW != sheet.width || tileH != sheet.height) return;
+    context_ = context;
+    generation_ = context->generation;
+    tileW_ = tileW;
+    tileH_ = tileH;
+    if (!upload(sheet, tileW, tileH, *context, nullptr)) release();
+}
+
+bool ImageTextures::upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string* url) {
     if (sheet.width <= 0 || sheet.height <= 0) return false;
     if (tileW <= 0 || tileH <= 0) {
-        std::fprintf(stderr, "screen: picture %s is larger than a texture may be (%dx%d)\n", url.c_str(),
-                     context.maxTextureWidth, context.maxTextureHeight);
+        if (url)
+            std::fprintf(stderr, "screen: picture %s is larger than a texture may be (%dx%d)\n", url->c_str(),
+                         context.maxTextureWidth, context.maxTextureHeight);
         return false;
     }
     // A new renderer needs the colours that went with the last one's textures.
     if (!restoreColours(sheet)) {
-        std::fprintf(stderr, "screen: cannot read %s again for the new screen\n", url.c_str());
+        if (url) std::fprintf(stderr, "screen: cannot read %s again for the new screen\n", url->c_str());
         return false;
     }
     if (sheet.rgba.size() < static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height)) return false;
@@ -72,7 +87,7 @@ bool ImageTextures::upload(Sheet& sheet, int tileW, int tileH, RenderContext& co
             SDL_Texture* tile = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_RGBA32,
                                                   SDL_TEXTUREACCESS_STATIC, w, h);
             if (!tile) {
-                std::fprintf(stderr, "screen: cannot make a texture for %s: %s\n", url.c_str(), SDL_GetError());
+                if (url) std::fprintf(stderr, "screen: cannot make a texture for %s: %s\n", url->c_str(), SDL_GetError());
                 return false;  // tiles made so far are released with the others
             }
             tiles_.push_back(tile);
@@ -84,7 +99,6 @@ bool ImageTextures::upload(Sheet& sheet, int tileW, int tileH, RenderContext& co
             // The scale mode is chosen at every draw (SdlBackend::drawTexture).
         }
     }
-    sheet.letColoursGo();
     return true;
 }
 

@@ -25,9 +25,14 @@ public:
     // what pixel questions need. False when the cell cannot be drawn.
     bool cell(const Image& image, int frame, const std::shared_ptr<RenderContext>& context,
               SDL_Texture*& texture, SDL_Rect& source);
+    // Makes the textures ahead of the first draw when the sheet fits in one
+    // (tiles depend on the cell size, known only then); the colours stay.
+    // Quiet: what fails is left for the first draw.
+    void prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& context);
 
 private:
-    bool upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string& url);
+    // False when the sheet cannot be made into textures; says why when given the picture's URL.
+    bool upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string* url);
     void release();
 
     std::weak_ptr<RenderContext> context_;
