@@ -15,6 +15,7 @@
 #include "game/app.h"
 #include "game/data_folder.h"
 #include "game/game.h"
+#include "menus/story.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -45,6 +46,19 @@ GameSession::GameSession() {
     }
     platform::captureConsole(true, false);  // the game's progress lines would drown the table
     if (!checkDataFolder() || !startGame()) throw std::runtime_error("the game does not start");
+    // Through the logos into the menu as a player comes, so that memory holds
+    // what it holds in play: each logo is drawn and let go, the menu drawn once.
+    // The game's clock skips the seconds the logos wait.
+    float clock = static_cast<float>(platform::millisecs());
+    for (int i = 0; i < 20 && gameState == 0; ++i) {
+        clock += 1001.0f;
+        platform::cls();
+        gameApp->updateGame(clock);
+        gameApp->drawGame(clock);
+        platform::flip();
+    }
+    if (gameState != 1) throw std::runtime_error("the logos do not end");
+    frame();
 }
 
 void GameSession::newGame() {
@@ -52,6 +66,7 @@ void GameSession::newGame() {
     // Past the intro, as its last line does.
     gameState = 2;
     platform::setImageFont(gameApp->myScene->font);
+    story->endIntro();
     settle();
 }
 

@@ -2,7 +2,7 @@
 // One running game shared by the benchmarks of a process: started once on the
 // backend the environment names (HM_BENCH_BACKEND=sdl for the real window and
 // renderer, headless otherwise), in the generated data pack, with a fresh
-// player folder.
+// player folder, and brought through the logos into the menu.
 
 #include <string>
 

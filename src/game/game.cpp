@@ -53,6 +53,7 @@ void TGame::updateGame(float time) {
         if (story->textStoryToShow == TStory::introLineCount) {
             gameState = 2;
             platform::setImageFont(myScene->font);
+            story->endIntro();
         }
         break;
     case 4:

@@ -32,6 +32,9 @@ public:
 
     // Loads the intro's pictures and font and rewinds it to its first line.
     virtual void initIntro();
+    // Lets the intro's pictures and font go once it is over (about 15 MB that
+    // would otherwise stay for the whole game); a new game loads them again.
+    void endIntro();
     // offset is screenOffsetX: the intro is laid out for the screen actually open.
     virtual void renderIntro(int offset, float time);
     virtual void initOutro();

@@ -17,6 +17,12 @@ void TStory::loadGraphics() {
     storyBoard = loadStoryPicture("storyBox.png");
 }
 
+void TStory::endIntro() {
+    frame.fill(nullptr);
+    imageStoryBk1 = imageStoryBk2 = storyBoard = nullptr;
+    fontIntro = nullptr;
+}
+
 void TStory::initIntro() {
     currentFrame = 0;
     loadGraphics();

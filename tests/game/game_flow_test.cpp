@@ -4,6 +4,8 @@
 // previous game or screen behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game_sounds.h"
 #include "gui/gui.h"
 #include "menus/menu.h"
@@ -175,6 +177,12 @@ TEST_F(GameFlowTest, TheIntroWritesWithItsOwnFontAndPlayWithTheScenes) {
     for (int i = 0; i < 17; ++i) game.click(640, 300);
     ASSERT_EQ(gameState, 2);
     EXPECT_EQ(platform::currentImageFont(), gameApp->myScene->font);
+    // Over, the intro holds nothing more; the next new game has it whole again.
+    EXPECT_TRUE(std::all_of(story->frame.begin(), story->frame.end(), [](const auto& p) { return !p; }));
+    EXPECT_FALSE(story->imageStoryBk1 || story->imageStoryBk2 || story->storyBoard || story->fontIntro);
+    story->initIntro();
+    EXPECT_TRUE(std::all_of(story->frame.begin(), story->frame.end(), [](const auto& p) { return p != nullptr; }));
+    EXPECT_TRUE(story->imageStoryBk1 && story->imageStoryBk2 && story->storyBoard && story->fontIntro);
 }
 
 }  // namespace
