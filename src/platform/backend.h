@@ -53,10 +53,11 @@ public:
 
     // Drawing.
     virtual void prepareImage(Image& image) = 0;  // after decoding, before first draw
-    // Makes what drawing a sheet read ahead will need, before any load takes
-    // it; its colours stay (a masked load still changes them). Quiet: what
-    // fails here is tried again, and reported, at the first draw.
-    virtual void prepareAhead(Sheet&) {}
+    // Makes a part of what drawing a sheet read ahead will need, before any
+    // load takes it; true when nothing is left to do. Its colours stay (a
+    // masked load still changes them). Quiet: what fails here is tried again,
+    // and reported, at the first draw.
+    virtual bool prepareAhead(Sheet&) { return true; }
     virtual void drawImage(const Image& image, float x, float y, int frame, const DrawState& state) = 0;
     virtual void drawRect(float x, float y, float w, float h, const DrawState& state) = 0;
     virtual void drawText(const Font& font, const std::string& text, float x, float y,

@@ -148,7 +148,7 @@ ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, 
 void prepareReadAheadPictures() {
     // A few milliseconds a frame keep the fade smooth.
     constexpr double kBudgetMs = 4.0;
-    prepareReadAhead([](Sheet& sheet) { backend().prepareAhead(sheet); }, kBudgetMs);
+    prepareReadAhead([](Sheet& sheet) { return backend().prepareAhead(sheet); }, kBudgetMs);
 }
 
 void midHandleImage(const ImagePtr& image) {

@@ -81,7 +81,7 @@ std::shared_ptr<Sheet> takeReadAhead(const std::string& url) {
     return sheet;
 }
 
-void prepareReadAhead(const std::function<void(Sheet&)>& prepare, double budgetMs) {
+void prepareReadAhead(const std::function<bool(Sheet&)>& prepare, double budgetMs) {
     ReadAhead& ahead = state();
     if (ahead.worker.valid()) {
         if (ahead.worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
@@ -89,8 +89,7 @@ void prepareReadAhead(const std::function<void(Sheet&)>& prepare, double budgetM
     }
     const auto start = std::chrono::steady_clock::now();
     while (!ahead.unprepared.empty()) {
-        prepare(*ahead.unprepared.back());
-        ahead.unprepared.pop_back();
+        if (prepare(*ahead.unprepared.back())) ahead.unprepared.pop_back();
         if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
             break;
     }

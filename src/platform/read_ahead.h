@@ -24,10 +24,11 @@ void readAhead(std::vector<std::string> urls);
 // nullptr otherwise. Waits for the worker if it is still at work. Every load
 // the list announced gets the same sheet.
 std::shared_ptr<Sheet> takeReadAhead(const std::string& url);
-// Once the worker is done, hands its sheets to `prepare` one after another
-// until `budgetMs` of wall time is spent (at least one a call); does nothing
-// while it is still at work.
-void prepareReadAhead(const std::function<void(Sheet&)>& prepare, double budgetMs);
+// Once the worker is done, hands its sheets to `prepare` (which makes a part
+// of what a sheet needs and says whether it is finished) until `budgetMs` of
+// wall time is spent (at least one step a call); does nothing while the
+// worker is still at work.
+void prepareReadAhead(const std::function<bool(Sheet&)>& prepare, double budgetMs);
 // Waits for the worker, if any, and drops every picture not taken.
 void dropReadAhead();
 

@@ -289,6 +289,18 @@ TEST_P(SdlDrawing, PicturesMadeAheadDrawAsTheirLoadsAsk) {
     }
 }
 
+// A big picture is made ahead a band of rows at a time; its first draw
+// finishes what is left.
+TEST_P(SdlDrawing, APictureMadeAheadInPartIsDrawnWhole) {
+    std::vector<Rgba> pixels(1200 * 400, kRed);
+    std::fill(pixels.begin() + 1200 * 300, pixels.end(), kBlue);
+    auto picture = platform::makeImage(1200, 400, 1, std::move(pixels), "big");
+    EXPECT_FALSE(sdl->prepareAhead(*picture->sheet)) << "one step makes only part of it";
+    platform::backend().prepareImage(*picture);
+    auto shot = frame([&] { platform::drawImage(picture, 0, 0); });
+    expectPixels(*shot, {{5, 5, red}, {1195, 299, red}, {5, 300, blue}, {1195, 399, blue}}, "whole");
+}
+
 TEST_P(SdlDrawing, WindowCarriesTheTitle) {
     SDL_Window* window = SDL_GetWindowFromID(static_cast<Uint32>(platform::focusWindow()));
     ASSERT_NE(window, nullptr);

@@ -1,6 +1,7 @@
 #include "platform/sdl/image_textures.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "platform/image_decode.h"
@@ -25,6 +26,7 @@ void ImageTextures::release() {
         for (SDL_Texture* tile : tiles_) SDL_DestroyTexture(tile);
     tiles_.clear();
     tileW_ = tileH_ = tilesPerRow_ = 0;
+    rowsReady_ = INT_MAX;
     failed_ = false;
 }
 
@@ -43,6 +45,7 @@ bool ImageTextures::cell(const Image& image, int frame, const std::shared_ptr<Re
         failed_ = !upload(sheet, tileW, tileH, *context, &image.url);
     }
     if (failed_) return false;
+    while (rowsReady_ < sheet.height) prepareRows(sheet);  // made ahead in part
     // Once the textures hold the colours, the sheet keeps only what pixel questions need.
     if (!sheet.coloursGone) sheet.letColoursGo();
     const int left = image.cellLeft(frame), top = image.cellTop(frame);
@@ -54,16 +57,37 @@ bool ImageTextures::cell(const Image& image, int frame, const std::shared_ptr<Re
     return true;
 }
 
-void ImageTextures::prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& context) {
-    if (!context || !context->renderer || !tiles_.empty() || failed_) return;
-    const int tileW = tileSide(sheet.width, sheet.width, context->maxTextureWidth);
-    const int tileH = tileSide(sheet.height, sheet.height, context->maxTextureHeight);
-    if (tileW != sheet.width || tileH != sheet.height) return;
-    context_ = context;
-    generation_ = context->generation;
-    tileW_ = tileW;
-    tileH_ = tileH;
-    if (!upload(sheet, tileW, tileH, *context, nullptr)) release();
+bool ImageTextures::prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& context) {
+    if (!context || !context->renderer || failed_) return true;
+    if (tiles_.empty()) {
+        if (sheet.rgba.size() < static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height) ||
+            tileSide(sheet.width, sheet.width, context->maxTextureWidth) != sheet.width ||
+            tileSide(sheet.height, sheet.height, context->maxTextureHeight) != sheet.height)
+            return true;
+        SDL_Texture* whole = SDL_CreateTexture(context->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               sheet.width, sheet.height);
+        if (!whole) return true;
+        tiles_.push_back(whole);
+        context_ = context;
+        generation_ = context->generation;
+        tileW_ = sheet.width;
+        tileH_ = sheet.height;
+        tilesPerRow_ = 1;
+        rowsReady_ = 0;
+    } else if (context_.lock() != context || generation_ != context->generation) {
+        return true;  // the first draw makes them again
+    }
+    if (rowsReady_ < sheet.height) prepareRows(sheet);
+    return rowsReady_ >= sheet.height;
+}
+
+void ImageTextures::prepareRows(const Sheet& sheet) {
+    // About a megabyte a step: a big sheet is spread over several frames.
+    const int rows = std::min(sheet.height - rowsReady_, std::max(1, (1 << 18) / std::max(1, sheet.width)));
+    const SDL_Rect band{0, rowsReady_, sheet.width, rows};
+    SDL_UpdateTexture(tiles_.front(), &band,
+                      &sheet.rgba[static_cast<size_t>(rowsReady_) * static_cast<size_t>(sheet.width)], sheet.width * 4);
+    rowsReady_ += rows;
 }
 
 bool ImageTextures::upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string* url) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -25,20 +26,23 @@ public:
     // what pixel questions need. False when the cell cannot be drawn.
     bool cell(const Image& image, int frame, const std::shared_ptr<RenderContext>& context,
               SDL_Texture*& texture, SDL_Rect& source);
-    // Makes the textures ahead of the first draw when the sheet fits in one
-    // (tiles depend on the cell size, known only then); the colours stay.
-    // Quiet: what fails is left for the first draw.
-    void prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& context);
+    // Makes the texture ahead of the first draw when the sheet fits in one
+    // (tiles depend on the cell size, known only then), a band of rows a call;
+    // true when nothing is left to do. The colours stay. Quiet: what fails is
+    // left for the first draw, which also finishes what is left.
+    bool prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& context);
 
 private:
     // False when the sheet cannot be made into textures; says why when given the picture's URL.
     bool upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string* url);
     void release();
+    void prepareRows(const Sheet& sheet);
 
     std::weak_ptr<RenderContext> context_;
     uint64_t generation_ = 0;
     std::vector<SDL_Texture*> tiles_;  // row after row
     int tileW_ = 0, tileH_ = 0, tilesPerRow_ = 0;
+    int rowsReady_ = INT_MAX;  // rows of a texture made ahead that hold their pixels
     bool failed_ = false;  // this renderer cannot hold the picture; not retried
 };
 

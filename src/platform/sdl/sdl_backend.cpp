@@ -206,9 +206,9 @@ void SdlBackend::prepareImage(Image& image) {
     if (image.sheet && !image.sheet->backendData) image.sheet->backendData = std::make_shared<sdl::ImageTextures>();
 }
 
-void SdlBackend::prepareAhead(Sheet& sheet) {
+bool SdlBackend::prepareAhead(Sheet& sheet) {
     if (!sheet.backendData) sheet.backendData = std::make_shared<sdl::ImageTextures>();
-    static_cast<sdl::ImageTextures*>(sheet.backendData.get())->prepare(sheet, context_);
+    return static_cast<sdl::ImageTextures*>(sheet.backendData.get())->prepare(sheet, context_);
 }
 
 void SdlBackend::drawImage(const Image& image, float x, float y, int frame, const DrawState& state) {
