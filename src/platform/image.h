@@ -25,7 +25,7 @@ struct Sheet {
     // Row after row. A backend that keeps the colours itself (in textures)
     // lets them go once they are there; pixel questions then read `alpha`.
     Pixels rgba;
-    std::vector<uint8_t> alpha;  // empty when all is opaque
+    AlphaBytes alpha;            // empty when all is opaque
     bool alphaNoted = false;     // `alpha` is made (at the latest when the colours go)
     bool coloursGone = false;
     // The file the pixels came from and whether black was masked: how the

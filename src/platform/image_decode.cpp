@@ -25,7 +25,7 @@ void noteAlpha(Sheet& sheet) {
     const bool opaque = std::all_of(sheet.rgba.begin(), sheet.rgba.end(), [](const Rgba& p) { return p.a == 255; });
     sheet.alpha.clear();
     if (!opaque) {
-        sheet.alpha.resize(sheet.rgba.size());
+        sheet.alpha = AlphaBytes(sheet.rgba.size());
         std::transform(sheet.rgba.begin(), sheet.rgba.end(), sheet.alpha.begin(), [](const Rgba& p) { return p.a; });
     }
     sheet.alphaNoted = true;

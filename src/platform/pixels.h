@@ -1,12 +1,13 @@
 #pragma once
-// The colours of a sheet. A big picture's pixels get a mapping of their own,
-// so that they go back to the system the moment the sheet lets them go:
-// decoded on the read-ahead worker and freed on the main thread, they would
+// The colours and the alpha of a sheet. A big array gets a memory mapping of
+// its own, so that it goes back to the system the moment the sheet lets it
+// go: decoded on the read-ahead worker and freed on the main thread, it would
 // otherwise leave holes in the worker's heap that stay resident for good.
-// Small ones come from the ordinary heap. New pixels are not zero-filled:
+// Small ones come from the ordinary heap. New elements are not initialised:
 // whoever asks for them writes every one.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -15,33 +16,58 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
-class Pixels {
-public:
-    Pixels() = default;
-    explicit Pixels(size_t count);  // contents unspecified; throws std::bad_alloc
-    Pixels(const Pixels& other);
-    Pixels(Pixels&& other) noexcept;
-    Pixels& operator=(Pixels other) noexcept;
-    ~Pixels();
+namespace mapped {
+// Memory for `bytes`; sets `isMapped` to how it was had. Throws std::bad_alloc.
+void* take(size_t bytes, bool& isMapped);
+void give(void* memory, size_t bytes, bool isMapped);
+}  // namespace mapped
 
-    Rgba* data() { return data_; }
-    const Rgba* data() const { return data_; }
+template <typename T>
+class MappedArray {
+public:
+    MappedArray() = default;
+    explicit MappedArray(size_t count) : size_(count) {
+        if (count != 0) data_ = static_cast<T*>(mapped::take(bytesFor(count), mapped_));
+    }
+    MappedArray(const MappedArray& other) : MappedArray(other.size_) {
+        for (size_t i = 0; i < size_; ++i) data_[i] = other.data_[i];
+    }
+    MappedArray(MappedArray&& other) noexcept { swap(other); }
+    MappedArray& operator=(MappedArray other) noexcept {
+        swap(other);
+        return *this;
+    }
+    ~MappedArray() {
+        if (data_) mapped::give(data_, size_ * sizeof(T), mapped_);
+    }
+
+    T* data() { return data_; }
+    const T* data() const { return data_; }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    Rgba& operator[](size_t i) { return data_[i]; }
-    const Rgba& operator[](size_t i) const { return data_[i]; }
-    Rgba* begin() { return data_; }
-    Rgba* end() { return data_ + size_; }
-    const Rgba* begin() const { return data_; }
-    const Rgba* end() const { return data_ + size_; }
+    T& operator[](size_t i) { return data_[i]; }
+    const T& operator[](size_t i) const { return data_[i]; }
+    T* begin() { return data_; }
+    T* end() { return data_ + size_; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
     // Gives the memory back.
-    void clear() { Pixels().swap(*this); }
-    void swap(Pixels& other) noexcept;
+    void clear() { MappedArray().swap(*this); }
+    void swap(MappedArray& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(mapped_, other.mapped_);
+    }
 
 private:
-    Rgba* data_ = nullptr;
+    static size_t bytesFor(size_t count);
+
+    T* data_ = nullptr;
     size_t size_ = 0;
     bool mapped_ = false;
 };
+
+using Pixels = MappedArray<Rgba>;
+using AlphaBytes = MappedArray<uint8_t>;
 
 }  // namespace platform
