@@ -4,6 +4,7 @@
 
 #include "assets/zlib_file_funcs.h"
 #include "platform/files.h"
+#include "platform/shared_file.h"
 #include "platform/stream.h"
 
 namespace assets {
@@ -37,9 +38,12 @@ std::string walkDirectory(unzFile zip) {
 }  // namespace
 
 std::string archiveDirectoryProblem(const std::string& path) {
-    platform::StreamPtr stream = platform::openFileStream(path, true, false);
-    if (!stream) return "it cannot be opened";
-    // Read through the same callbacks as every member stream.
+    std::shared_ptr<platform::SharedFile> file = platform::SharedFile::open(path);
+    if (!file) return "it cannot be opened";
+    // Read through the same callbacks and the same kind of stream as every
+    // member: the walk jumps between the directory and each member's header,
+    // which a stream reading at offsets through a small window takes in stride.
+    platform::StreamPtr stream = platform::openSharedFileStream(file);
     TZLibFileFuncDef funcs = makeStreamFileFuncs(stream.get());
     zlib_filefunc64_def library = funcs.toLibrary();
     unzFile zip = unzOpen2_64(path.c_str(), &library);

@@ -15,7 +15,8 @@
 void TGame::initTheMenu() {
     myMenu = std::make_shared<TMenu>();
     myMenu->init();
-    myMenu->loadGraphics();
+    // The rest of the menu loads while the logos show (TMenu::updateLogo).
+    myMenu->loadFirstLogo();
     gameSounds->loadSounds();
     gameSounds->loadMenuMusic();
     mustShowLoadingScreen = 0;

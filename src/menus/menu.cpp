@@ -1,9 +1,10 @@
-// Making the menu: its buttons, its pictures and fonts, and the two logo screens.
+// Making the menu: its buttons, its profiles, and the two logo screens.
 #include "menus/menu.h"
 
 #include "core/game_wide.h"
 #include "core/profile.h"
 #include "platform/files.h"
+#include "platform/recording_session.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ constexpr std::array<ButtonPlace, 16> buttonPlaces = {{
     {484, 284, 126, 51},   // delete profile: yes
     {670, 284, 126, 51},   // delete profile: no
 }};
-
-const std::string menuFolder = "zip::graphics.zip//graphics/menu/";
-
-platform::ImagePtr menuPicture(const std::string& name) { return platform::loadImage(menuFolder + name, 0); }
 
 }  // namespace
 
@@ -76,54 +73,6 @@ void TMenu::init() {
     }
 }
 
-void TMenu::loadGraphics() {
-    imageLogoPublisher = platform::loadImage("logo.jpg", 0);
-    imageLogoTalvo = platform::loadImage("talvologo.jpg", 0);
-    imageLoadingScreen = menuPicture("loadingScreen.jpg");
-    imageGameLogo = menuPicture("gameLogo.png");
-    imageMenuBackground = menuPicture("mainmenu.jpg");
-
-    for (int i = 0; i < 5; ++i) {
-        imageMenuButton[i] = menuPicture(std::to_string(i) + ".png");
-        imageMenuButtonOver[i] = menuPicture(std::to_string(i) + "over.png");
-        imageMenuButtonPressed[i] = menuPicture(std::to_string(i) + "pressed.png");
-    }
-    const std::array<std::array<const char*, 3>, 6> named = {{
-        {"ok.png", "okover.png", "okpressed.png"},
-        {"new.png", "newover.png", "newpressed.png"},
-        {"del.png", "delover.png", "delpressed.png"},
-        {"start.png", "startover.png", "startpressed.png"},
-        {"yes.png", "yes2.png", "yes3.png"},
-        {"no.png", "no2.png", "no3.png"},
-    }};
-    for (size_t i = 0; i < named.size(); ++i) {
-        imageMenuButton[5 + i] = menuPicture(named[i][0]);
-        imageMenuButtonOver[5 + i] = menuPicture(named[i][1]);
-        imageMenuButtonPressed[5 + i] = menuPicture(named[i][2]);
-    }
-
-    const std::array<const char*, 7> windows = {
-        "profiles_446_82.png",    "newGame_447_82.png",       "options_447_82.png",        "credits_447_82.png",
-        "exitGame_437_167.png",   "newProfile_437_167.png",   "deleteProfile_437_167.png",
-    };
-    for (size_t i = 0; i < windows.size(); ++i) imageMenuWindow[i] = menuPicture(windows[i]);
-
-    imageMenuCheckbox = menuPicture("checkbox.png");
-    imageMenuCheckboxOver = menuPicture("checkboxOver.png");
-    imageMenuCheckboxSelect = menuPicture("checkbox3.png");
-    imageMenuSlider = menuPicture("slide.png");
-    imageMenuSliderOver = menuPicture("slide2.png");
-    imageMenuSelectNormal = menuPicture("normal_481_264.png");
-    imageMenuSelectHard = menuPicture("hard_481_382.png");
-    const std::array<const char*, 4> portraits = {"vuru.png", "ahley.png", "august_751_125.png", "doctor.png"};
-    for (size_t i = 0; i < portraits.size(); ++i) imageBio[i] = menuPicture(portraits[i]);
-
-    const std::string face = "zip::graphics.zip//graphics/Melbourne_reg.otf";
-    fontProfilesList = platform::loadImageFont(face, 32, platform::FONT_BOLD);
-    fontNewProfile = platform::loadImageFont(face, 48, platform::FONT_BOLD);
-    platform::setImageFont(fontProfilesList);
-}
-
 void TMenu::checkInputLogo() {
     // The logos cannot be clicked away.
     platform::flushMouse();
@@ -131,6 +80,9 @@ void TMenu::checkInputLogo() {
 }
 
 void TMenu::updateLogo(float time) {
+    // Once the first frame is on the screen, the rest of the menu loads a piece
+    // a frame; the second logo comes first, long before its turn.
+    if (platform::frameNumber() > 0) loadNextGraphic();
     if (time > timerLogoLastCheck + 1000) {
         timerLogoLastCheck = time;
         ++logoTime;
@@ -141,6 +93,7 @@ void TMenu::updateLogo(float time) {
         }
         if (logoTime == 6) {
             imageLogoTalvo = nullptr;
+            finishLoadingGraphics();
             // A close request during the logos keeps its question.
             if (menuState != menuscreen::quit) menuState = noProfile == 1 ? menuscreen::newProfile : menuscreen::main;
             gameState = 1;

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -80,7 +82,14 @@ public:
     virtual void clearProfileSelected();
     virtual void deleteProfile(int row);
     virtual void init();
+    // Every picture and font of the menu at once.
     virtual void loadGraphics();
+    // Start-up's way: the first logo now, the rest queued in the same order for
+    // loadNextGraphic (one piece a call; false when nothing is left) or
+    // finishLoadingGraphics (all that is left).
+    void loadFirstLogo();
+    bool loadNextGraphic();
+    void finishLoadingGraphics();
     virtual void checkInputLogo();
     virtual void checkInput();
     virtual void update(float time);
@@ -94,6 +103,11 @@ public:
     bool createProfile(const std::string& name);
 
 private:
+    // The queued pictures in load order: where each goes and its file.
+    std::vector<std::pair<platform::ImagePtr*, std::string>> queuedPictures();
+    bool graphicsQueued = false;
+    size_t nextQueuedGraphic = 0;
+
     void act(int id);
     void actMain(int id);
     void toggleFullScreen();

@@ -143,8 +143,10 @@ StreamPtr openFileStream(const std::string& path, bool readable, bool writeable)
 
 std::vector<uint8_t> readAll(Stream& stream) {
     std::vector<uint8_t> bytes;
-    // Read what the stream says is left in one go; then in chunks, for a stream
-    // that holds more than it says (or does not know its size).
+    // Read what the stream says is left in one go; then on through a small
+    // buffer, for a stream that holds more than it says (or does not know its
+    // size). The vector grows only when more really comes, so a stream that
+    // told the truth is read with one allocation and no zero-filled spare.
     const int64_t expected = stream.Size() - stream.Pos();
     if (expected > 0) {
         bytes.resize(static_cast<size_t>(expected));
@@ -157,13 +159,11 @@ std::vector<uint8_t> readAll(Stream& stream) {
         bytes.resize(static_cast<size_t>(got));
         if (got < expected) return bytes;
     }
-    constexpr int64_t chunk = 64 * 1024;
+    uint8_t chunk[16 * 1024];
     for (;;) {
-        const size_t used = bytes.size();
-        bytes.resize(used + chunk);
-        const int64_t n = stream.Read(bytes.data() + used, chunk);
-        bytes.resize(used + static_cast<size_t>(std::max<int64_t>(n, 0)));
+        const int64_t n = stream.Read(chunk, static_cast<int64_t>(sizeof chunk));
         if (n <= 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
     }
     return bytes;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/stream.h"
 #include "temp_folder.h"
 
@@ -124,6 +127,47 @@ TEST(OpenStream, LoadBytesReadsAWholeFile) {
     std::vector<uint8_t> bytes{1, 2, 3};
     ASSERT_TRUE(platform::loadBytes(folder / "levels/level0.xml", bytes));
     EXPECT_EQ(bytes, hmtest::sampleBytes(70000, 3));
+}
+
+// Bytes in memory behind a stream whose size may be wrong (or unknown, 0), and
+// which hands out at most `piece` bytes a read, as a decompressing stream may.
+class UnsureSizeStream : public platform::Stream {
+public:
+    UnsureSizeStream(std::vector<uint8_t> bytes, int64_t claimedSize, int64_t piece)
+        : bytes_(std::move(bytes)), claimed_(claimedSize), piece_(piece) {}
+    int64_t Read(void* buffer, int64_t count) override {
+        const int64_t n = std::min({count, piece_, static_cast<int64_t>(bytes_.size()) - pos_});
+        std::copy_n(bytes_.begin() + pos_, n, static_cast<uint8_t*>(buffer));
+        pos_ += n;
+        return n;
+    }
+    int64_t Write(const void*, int64_t) override { return 0; }
+    int64_t Pos() override { return pos_; }
+    int64_t Size() override { return claimed_; }
+    int64_t Seek(int64_t position) override { return pos_ = position; }
+    void Flush() override {}
+    void Close() override {}
+
+private:
+    std::vector<uint8_t> bytes_;
+    int64_t claimed_, piece_, pos_ = 0;
+};
+
+TEST(ReadAll, ReadsEveryByteWhateverTheStreamSaysItsSizeIs) {
+    const auto bytes = hmtest::sampleBytes(100000, 11);
+    struct Case {
+        int64_t claimed, piece;
+    };
+    // Told truly, too little, not at all, and more than there is; in big and small pieces.
+    for (const Case c : {Case{100000, 1 << 20}, Case{100000, 777}, Case{40000, 1 << 20}, Case{40000, 5000},
+                         Case{0, 1 << 20}, Case{0, 3000}, Case{250000, 1 << 20}}) {
+        UnsureSizeStream stream(bytes, c.claimed, c.piece);
+        EXPECT_EQ(platform::readAll(stream), bytes) << "claimed " << c.claimed << ", pieces of " << c.piece;
+    }
+    // What is left after the position, not the whole stream.
+    UnsureSizeStream stream(bytes, 100000, 1 << 20);
+    stream.Seek(99000);
+    EXPECT_EQ(platform::readAll(stream), std::vector<uint8_t>(bytes.begin() + 99000, bytes.end()));
 }
 
 }  // namespace

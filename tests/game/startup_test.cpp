@@ -2,8 +2,13 @@
 // archive, the way from the logos to a game and back, and the music's focus pause.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game/app.h"
 #include "game/data_folder.h"
@@ -59,6 +64,57 @@ protected:
             runFrame();
             backend->advanceTime(msEach);
         }
+    }
+
+    // A small picture file (PNG bytes; pictures are known by their contents).
+    std::string pictureBytes() {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
+        IMG_SavePNG(surface, (home / "scratch.png").c_str());
+        SDL_FreeSurface(surface);
+        return home.read("scratch.png");
+    }
+
+    // The pictures and fonts loaded since recording began, sounds left out.
+    static std::vector<std::string> picturesAndFontsLoaded() {
+        std::vector<std::string> urls;
+        for (const platform::LoadRecord& load : platform::loadRecords())
+            if (load.url.rfind("sounds\\", 0) != 0) urls.push_back(load.url);
+        return urls;
+    }
+
+    // The first frame waits for the first logo alone; the rest of the menu
+    // loads after it, in the order of a load of everything at once, and is all
+    // there when the menu first shows, however few frames the logos took.
+    void checkMenuLoadsBehindTheLogos(int frameMs) {
+        writeSettings("0\r\n8\r\n6\r\n");
+        data.write("logo.jpg", pictureBytes());
+        data.write("talvologo.jpg", pictureBytes());
+        makeDataFolder();
+        platform::recordLoads(true);
+        TMenu atOnce;
+        atOnce.loadGraphics();
+        const std::vector<std::string> everything = picturesAndFontsLoaded();
+        ASSERT_GT(everything.size(), 50u);
+        EXPECT_EQ(everything.front(), "logo.jpg");
+
+        platform::recordLoads(true);
+        ASSERT_TRUE(startGame());
+        EXPECT_EQ(picturesAndFontsLoaded(), std::vector<std::string>{"logo.jpg"});
+        frames(1, frameMs);
+        EXPECT_EQ(picturesAndFontsLoaded(), std::vector<std::string>{"logo.jpg"}) << "the first frame loads nothing";
+        const TMenu& menu = *gameApp->myMenu;
+        for (int frame = 0; gameState == 0 && frame < 1000; ++frame) {
+            if (menu.logoStatus == 1) {
+                ASSERT_TRUE(menu.imageLogoTalvo) << "the second logo is there for its turn";
+            }
+            frames(1, frameMs);
+        }
+        ASSERT_EQ(gameState, 1);
+        EXPECT_EQ(picturesAndFontsLoaded(), everything);
+        ASSERT_TRUE(menu.fontProfilesList);
+        EXPECT_EQ(platform::currentImageFont(), menu.fontProfilesList);
+        platform::recordLoads(false);
     }
 
     void click(int x, int y) {
@@ -143,6 +199,14 @@ TEST_F(StartupTest, SixSecondsOfLogosThenTheNameEntry) {
     frames(12);
     EXPECT_EQ(menuState, 6);
     EXPECT_FALSE(quitRequested);
+}
+
+TEST_F(StartupTest, TheMenuLoadsBehindTheLogos) { checkMenuLoadsBehindTheLogos(10); }
+
+TEST_F(StartupTest, LogosOfFewSlowFramesStillLeaveTheWholeMenu) {
+    // Frames of 1.5 s: the logos are over after seven frames, long before a
+    // piece a frame could have loaded the menu.
+    checkMenuLoadsBehindTheLogos(1500);
 }
 
 TEST_F(StartupTest, FocusLossPausesTheMusicOnceAndReturnResumesIt) {

@@ -1,0 +1,91 @@
+// The menu's pictures and fonts. The first frames show only the first logo, so
+// that alone loads before them; the rest loads in the same order, a piece a
+// frame while the logos show, and whatever is left loads at once before the
+// menu first shows.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "menus/menu.h"
+
+namespace {
+const std::string menuFolder = "zip::graphics.zip//graphics/menu/";
+const std::string fontFace = "zip::graphics.zip//graphics/Melbourne_reg.otf";
+}  // namespace
+
+std::vector<std::pair<platform::ImagePtr*, std::string>> TMenu::queuedPictures() {
+    std::vector<std::pair<platform::ImagePtr*, std::string>> pictures;
+    auto menu = [&](platform::ImagePtr& slot, const std::string& name) { pictures.emplace_back(&slot, menuFolder + name); };
+    pictures.emplace_back(&imageLogoTalvo, "talvologo.jpg");
+    menu(imageLoadingScreen, "loadingScreen.jpg");
+    menu(imageGameLogo, "gameLogo.png");
+    menu(imageMenuBackground, "mainmenu.jpg");
+
+    for (size_t i = 0; i < 5; ++i) {
+        menu(imageMenuButton[i], std::to_string(i) + ".png");
+        menu(imageMenuButtonOver[i], std::to_string(i) + "over.png");
+        menu(imageMenuButtonPressed[i], std::to_string(i) + "pressed.png");
+    }
+    const std::array<std::array<const char*, 3>, 6> named = {{
+        {"ok.png", "okover.png", "okpressed.png"},
+        {"new.png", "newover.png", "newpressed.png"},
+        {"del.png", "delover.png", "delpressed.png"},
+        {"start.png", "startover.png", "startpressed.png"},
+        {"yes.png", "yes2.png", "yes3.png"},
+        {"no.png", "no2.png", "no3.png"},
+    }};
+    for (size_t i = 0; i < named.size(); ++i) {
+        menu(imageMenuButton[5 + i], named[i][0]);
+        menu(imageMenuButtonOver[5 + i], named[i][1]);
+        menu(imageMenuButtonPressed[5 + i], named[i][2]);
+    }
+
+    const std::array<const char*, 7> windows = {
+        "profiles_446_82.png",    "newGame_447_82.png",       "options_447_82.png",        "credits_447_82.png",
+        "exitGame_437_167.png",   "newProfile_437_167.png",   "deleteProfile_437_167.png",
+    };
+    for (size_t i = 0; i < windows.size(); ++i) menu(imageMenuWindow[i], windows[i]);
+
+    menu(imageMenuCheckbox, "checkbox.png");
+    menu(imageMenuCheckboxOver, "checkboxOver.png");
+    menu(imageMenuCheckboxSelect, "checkbox3.png");
+    menu(imageMenuSlider, "slide.png");
+    menu(imageMenuSliderOver, "slide2.png");
+    menu(imageMenuSelectNormal, "normal_481_264.png");
+    menu(imageMenuSelectHard, "hard_481_382.png");
+    const std::array<const char*, 4> portraits = {"vuru.png", "ahley.png", "august_751_125.png", "doctor.png"};
+    for (size_t i = 0; i < portraits.size(); ++i) menu(imageBio[i], portraits[i]);
+    return pictures;
+}
+
+void TMenu::loadGraphics() {
+    loadFirstLogo();
+    finishLoadingGraphics();
+}
+
+void TMenu::loadFirstLogo() {
+    imageLogoPublisher = platform::loadImage("logo.jpg", 0);
+    graphicsQueued = true;
+    nextQueuedGraphic = 0;
+}
+
+bool TMenu::loadNextGraphic() {
+    if (!graphicsQueued) return false;
+    const auto pictures = queuedPictures();
+    if (nextQueuedGraphic < pictures.size()) {
+        const auto& [slot, url] = pictures[nextQueuedGraphic++];
+        *slot = platform::loadImage(url, 0);
+        return true;
+    }
+    // The fonts come last, as the menu's current font.
+    fontProfilesList = platform::loadImageFont(fontFace, 32, platform::FONT_BOLD);
+    fontNewProfile = platform::loadImageFont(fontFace, 48, platform::FONT_BOLD);
+    platform::setImageFont(fontProfilesList);
+    graphicsQueued = false;
+    return true;
+}
+
+void TMenu::finishLoadingGraphics() {
+    while (loadNextGraphic()) {
+    }
+}
