@@ -225,6 +225,49 @@ TEST_P(SdlDrawing, TextIsDrawnInTheStateColour) {
     EXPECT_NEAR(faintest, 128, 4);
 }
 
+// Strings share cached textures; whatever else was cached before or since, a
+// string looks exactly as it does alone.
+TEST_P(SdlDrawing, TextLooksTheSameWhateverElseWasDrawn) {
+    const int width = platform::textWidth("Hollowmere"), height = platform::textHeight();
+    auto differing = [&](const sdltest::Screenshot& a, const sdltest::Screenshot& b) {
+        int count = 0;
+        for (int y = 600; y < 600 + height; ++y)
+            for (int x = 100; x < 100 + width; ++x) {
+                const Rgb p = a.at(x, y), q = b.at(x, y);
+                count += p.r != q.r || p.g != q.g || p.b != q.b;
+            }
+        return count;
+    };
+    auto alone = frame([] { platform::drawText("Hollowmere", 100, 600); });
+    ASSERT_GT(alone->litPixels(100, 600, width, height), 200);
+
+    // New strings right before and after it in the same frame.
+    auto crowded = frame([] {
+        platform::drawText("Crowbar", 100, 600 - platform::textHeight());
+        platform::drawText("Hollowmere", 100, 600);
+        platform::drawText("Umbrella", 100 + platform::textWidth("Hollowmere"), 600);
+        platform::drawText("Umbrella", 100, 600 + platform::textHeight());
+    });
+    EXPECT_EQ(differing(*alone, *crowded), 0);
+
+    // Far more strings than the cache holds at once, a few frames' worth each.
+    for (int n = 0; n < 800; n += 40) {
+        platform::cls();
+        for (int k = n; k < n + 40; ++k)
+            platform::drawText("label " + std::to_string(k), static_cast<float>(k % 8 * 150), static_cast<float>(k % 40 / 8 * 50));
+        platform::flip();
+    }
+    auto again = frame([] { platform::drawText("Hollowmere", 100, 600); });
+    EXPECT_EQ(differing(*alone, *again), 0);
+    EXPECT_EQ(again->litPixels(0, 0, 1280, 600), 0);  // nothing of the labels left on screen
+
+    // A line wider than the cache's shared textures is drawn whole.
+    std::string line;
+    while (platform::textWidth(line) < 1250) line += "Hollowmere ";
+    auto wide = frame([&] { platform::drawText(line, 0, 600); });
+    EXPECT_GT(wide->litPixels(1100, 600, 150, height), 50);
+}
+
 TEST_P(SdlDrawing, ScreenshotCoversTheWholeScreen) {
     auto shot = frame([&] { platform::drawImage(flag, 1240, 748); });
     EXPECT_EQ(shot->width(), 1280);

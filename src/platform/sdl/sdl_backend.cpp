@@ -224,7 +224,7 @@ void SdlBackend::drawText(const Font& font, const std::string& text, float x, fl
                           const DrawState& state) {
     const auto* entry = text_.get(renderer(), font, text);
     if (!entry) return;
-    drawTexture(entry->texture, SDL_Rect{0, 0, entry->width, entry->height}, 0.0f, 0.0f, x, y, state, false);
+    drawTexture(entry->texture, entry->source, 0.0f, 0.0f, x, y, state, false);
 }
 
 void SdlBackend::drawTexture(SDL_Texture* texture, const SDL_Rect& source, float handleX,

@@ -2,6 +2,11 @@
 // Textures of recently drawn strings. The game draws the same labels every
 // frame, so rendering them through FreeType each time would be wasted work.
 // Strings are rendered white; the draw colour is applied when drawing.
+//
+// The strings share a few large pages instead of one texture each: the names
+// of a hidden-object list are then drawn from one texture, and the software
+// OpenGL driver pays its per-texture cost once instead of for every label.
+// A string too large for a page gets a texture of its own.
 
 #include <SDL.h>
 
@@ -20,15 +25,17 @@ class TextCache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        SDL_Rect source{};  // where the string lies on its texture
     };
 
-    explicit TextCache(size_t capacity = 256) : capacity_(capacity) {}
+    explicit TextCache(int pageWidth = 1024, int pageHeight = 256, size_t pageCount = 2)
+        : pageWidth_(pageWidth), pageHeight_(pageHeight), pageCount_(pageCount) {}
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache() { clear(); }
 
-    // nullptr when the text cannot be rendered.
+    // nullptr when the text cannot be rendered. The entry stays valid until
+    // the next call.
     const Entry* get(SDL_Renderer* renderer, const Font& font, const std::string& text);
     // Destroys the textures; call while their renderer still exists.
     void clear();
@@ -48,13 +55,29 @@ private:
         Key key;
         std::weak_ptr<void> face;  // a closed font's address may be reused by another
         Entry entry;
+        bool ownTexture = false;   // not on a page
+    };
+    // Strings are laid on shelves, left to right, a new shelf below when a
+    // row is full. A full page is only emptied as a whole.
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfTop = 0, shelfHeight = 0, shelfUsed = 0;
+        std::list<Item> items;  // most recently used first
     };
 
-    void evict(std::list<Item>::iterator item);
+    const Entry* find(const Font& font, const std::string& text);
+    // The page a w x h string goes on, and where; nullptr when it must have a
+    // texture of its own.
+    Page* place(SDL_Renderer* renderer, int w, int h, SDL_Rect& at);
+    bool newPage(SDL_Renderer* renderer);
+    void emptyPage(Page& page);
+    void forget(std::list<Item>& items, std::list<Item>::iterator item);
 
-    size_t capacity_;
-    std::list<Item> items_;  // most recently used first
-    std::map<Key, std::list<Item>::iterator, KeyLess> index_;
+    int pageWidth_, pageHeight_;
+    size_t pageCount_;
+    std::list<Page> pages_;          // in the order they were (re)started; items keep their address
+    std::list<Item> loose_;          // strings with a texture of their own, most recent first
+    std::map<Key, std::pair<std::list<Item>*, std::list<Item>::iterator>, KeyLess> index_;
 };
 
 }  // namespace platform::sdl
