@@ -1,12 +1,10 @@
 #pragma once
-// The colours and the alpha of a sheet. A big array gets a memory mapping of
-// its own, so that it goes back to the system the moment the sheet lets it
-// go: decoded on the read-ahead worker and freed on the main thread, it would
-// otherwise leave holes in the worker's heap that stay resident for good.
-// Small ones come from the ordinary heap. New elements are not initialised:
-// whoever asks for them writes every one.
+// The colours and the alpha of a sheet: plain arrays whose new elements are
+// not initialised, because whoever asks for them writes every one (a vector
+// would first fill a full-screen picture's 4 MB with zeros).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace platform {
@@ -16,30 +14,25 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
-namespace mapped {
-// Memory for `bytes`; sets `isMapped` to how it was had. Throws std::bad_alloc.
-void* take(size_t bytes, bool& isMapped);
-void give(void* memory, size_t bytes, bool isMapped);
-}  // namespace mapped
+// Memory for `count` elements of `size` bytes; throws std::bad_alloc.
+void* takeArray(size_t count, size_t size);
 
 template <typename T>
-class MappedArray {
+class PixelArray {
 public:
-    MappedArray() = default;
-    explicit MappedArray(size_t count) : size_(count) {
-        if (count != 0) data_ = static_cast<T*>(mapped::take(bytesFor(count), mapped_));
+    PixelArray() = default;
+    explicit PixelArray(size_t count) : size_(count) {
+        if (count != 0) data_ = static_cast<T*>(takeArray(count, sizeof(T)));
     }
-    MappedArray(const MappedArray& other) : MappedArray(other.size_) {
+    PixelArray(const PixelArray& other) : PixelArray(other.size_) {
         for (size_t i = 0; i < size_; ++i) data_[i] = other.data_[i];
     }
-    MappedArray(MappedArray&& other) noexcept { swap(other); }
-    MappedArray& operator=(MappedArray other) noexcept {
+    PixelArray(PixelArray&& other) noexcept { swap(other); }
+    PixelArray& operator=(PixelArray other) noexcept {
         swap(other);
         return *this;
     }
-    ~MappedArray() {
-        if (data_) mapped::give(data_, size_ * sizeof(T), mapped_);
-    }
+    ~PixelArray() { std::free(data_); }
 
     T* data() { return data_; }
     const T* data() const { return data_; }
@@ -52,22 +45,18 @@ public:
     const T* begin() const { return data_; }
     const T* end() const { return data_ + size_; }
     // Gives the memory back.
-    void clear() { MappedArray().swap(*this); }
-    void swap(MappedArray& other) noexcept {
+    void clear() { PixelArray().swap(*this); }
+    void swap(PixelArray& other) noexcept {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
-        std::swap(mapped_, other.mapped_);
     }
 
 private:
-    static size_t bytesFor(size_t count);
-
     T* data_ = nullptr;
     size_t size_ = 0;
-    bool mapped_ = false;
 };
 
-using Pixels = MappedArray<Rgba>;
-using AlphaBytes = MappedArray<uint8_t>;
+using Pixels = PixelArray<Rgba>;
+using AlphaBytes = PixelArray<uint8_t>;
 
 }  // namespace platform
