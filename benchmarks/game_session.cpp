@@ -15,7 +15,6 @@
 #include "game/app.h"
 #include "game/data_folder.h"
 #include "game/game.h"
-#include "menus/story.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -63,10 +62,7 @@ GameSession::GameSession() {
 
 void GameSession::newGame() {
     gameApp->initNewGame();
-    // Past the intro, as its last line does.
-    gameState = 2;
-    platform::setImageFont(gameApp->myScene->font);
-    story->endIntro();
+    gameApp->leaveIntro();
     settle();
 }
 

@@ -51,11 +51,7 @@ void TGame::updateGame(float time) {
         break;
     case 3:
         story->inputIntro();
-        if (story->textStoryToShow == TStory::introLineCount) {
-            gameState = 2;
-            platform::setImageFont(myScene->font);
-            story->endIntro();
-        }
+        if (story->textStoryToShow == TStory::introLineCount) leaveIntro();
         break;
     case 4:
         if (platform::mouseDown(1)) {
@@ -136,6 +132,12 @@ int TGame::checkIfGameIsFinnished() {
         return 1;
     }
     return 0;
+}
+
+void TGame::leaveIntro() {
+    gameState = 2;
+    platform::setImageFont(myScene->font);
+    story->endIntro();
 }
 
 void TGame::updateFadeEffect() {

@@ -46,6 +46,9 @@ public:
     virtual void initNewGame();
     virtual void initLoadGame();
     virtual void updateGame(float time);
+    // The intro's last line has been read: play begins with the scenes' font,
+    // and the intro lets its pictures go.
+    void leaveIntro();
     virtual void drawGame(float time);
 
 protected:

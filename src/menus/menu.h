@@ -105,7 +105,8 @@ public:
 private:
     // The queued pictures in load order: where each goes and its file.
     std::vector<std::pair<platform::ImagePtr*, std::string>> queuedPictures();
-    bool graphicsQueued = false;
+    std::vector<std::pair<platform::ImagePtr*, std::string>> queuedGraphics;
+    bool graphicsQueued = false;  // the pictures left in the queue, then the fonts
     size_t nextQueuedGraphic = 0;
 
     void act(int id);

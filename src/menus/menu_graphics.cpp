@@ -65,15 +65,15 @@ void TMenu::loadGraphics() {
 
 void TMenu::loadFirstLogo() {
     imageLogoPublisher = platform::loadImage("logo.jpg", 0);
+    queuedGraphics = queuedPictures();
     graphicsQueued = true;
     nextQueuedGraphic = 0;
 }
 
 bool TMenu::loadNextGraphic() {
     if (!graphicsQueued) return false;
-    const auto pictures = queuedPictures();
-    if (nextQueuedGraphic < pictures.size()) {
-        const auto& [slot, url] = pictures[nextQueuedGraphic++];
+    if (nextQueuedGraphic < queuedGraphics.size()) {
+        const auto& [slot, url] = queuedGraphics[nextQueuedGraphic++];
         *slot = platform::loadImage(url, 0);
         return true;
     }
@@ -82,6 +82,7 @@ bool TMenu::loadNextGraphic() {
     fontNewProfile = platform::loadImageFont(fontFace, 48, platform::FONT_BOLD);
     platform::setImageFont(fontProfilesList);
     graphicsQueued = false;
+    queuedGraphics.clear();
     return true;
 }
 

@@ -30,18 +30,26 @@ void ImageTextures::release() {
     failed_ = false;
 }
 
+bool ImageTextures::madeFor(const RenderContext& context) const {
+    return context_.lock().get() == &context && generation_ == context.generation;
+}
+
+void ImageTextures::startFor(const std::shared_ptr<RenderContext>& context, int tileW, int tileH) {
+    release();
+    context_ = context;
+    generation_ = context->generation;
+    tileW_ = tileW;
+    tileH_ = tileH;
+}
+
 bool ImageTextures::cell(const Image& image, int frame, const std::shared_ptr<RenderContext>& context,
                          SDL_Texture*& texture, SDL_Rect& source) {
     if (!context || !context->renderer || !image.sheet || frame < 0 || frame >= image.frames) return false;
     Sheet& sheet = *image.sheet;
     const int tileW = tileSide(sheet.width, image.width, context->maxTextureWidth);
     const int tileH = tileSide(sheet.height, image.height, context->maxTextureHeight);
-    if (context_.lock() != context || generation_ != context->generation || tileW != tileW_ || tileH != tileH_) {
-        release();
-        context_ = context;
-        generation_ = context->generation;
-        tileW_ = tileW;
-        tileH_ = tileH;
+    if (!madeFor(*context) || tileW != tileW_ || tileH != tileH_) {
+        startFor(context, tileW, tileH);
         failed_ = !upload(sheet, tileW, tileH, *context, &image.url);
     }
     if (failed_) return false;
@@ -67,14 +75,11 @@ bool ImageTextures::prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& 
         SDL_Texture* whole = SDL_CreateTexture(context->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                sheet.width, sheet.height);
         if (!whole) return true;
+        startFor(context, sheet.width, sheet.height);
         tiles_.push_back(whole);
-        context_ = context;
-        generation_ = context->generation;
-        tileW_ = sheet.width;
-        tileH_ = sheet.height;
         tilesPerRow_ = 1;
         rowsReady_ = 0;
-    } else if (context_.lock() != context || generation_ != context->generation) {
+    } else if (!madeFor(*context)) {
         return true;  // the first draw makes them again
     }
     if (rowsReady_ < sheet.height) prepareRows(sheet);

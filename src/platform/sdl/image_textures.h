@@ -36,6 +36,10 @@ private:
     // False when the sheet cannot be made into textures; says why when given the picture's URL.
     bool upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string* url);
     void release();
+    // Whether the textures were made on this renderer as it is now.
+    bool madeFor(const RenderContext& context) const;
+    // Lets what was made go and starts again on `context` with tiles of tileW x tileH.
+    void startFor(const std::shared_ptr<RenderContext>& context, int tileW, int tileH);
     void prepareRows(const Sheet& sheet);
 
     std::weak_ptr<RenderContext> context_;

@@ -33,6 +33,13 @@ Uint8 alphaByte(float alpha) {
 sdl::ImageTextures* texturesOf(const Image& image) {
     return image.sheet ? static_cast<sdl::ImageTextures*>(image.sheet->backendData.get()) : nullptr;
 }
+
+// The textures of a sheet, made empty the first time they are asked for;
+// loads that share a sheet share them.
+sdl::ImageTextures& texturesFor(Sheet& sheet) {
+    if (!sheet.backendData) sheet.backendData = std::make_shared<sdl::ImageTextures>();
+    return *static_cast<sdl::ImageTextures*>(sheet.backendData.get());
+}
 }  // namespace
 
 SdlBackend::SdlBackend() : startTicks_(SDL_GetTicks64()) {
@@ -202,14 +209,11 @@ std::string SdlBackend::rendererName() const {
 
 void SdlBackend::prepareImage(Image& image) {
     // The textures themselves are made at the first draw, on whatever renderer
-    // is current then; loads that share a sheet share them.
-    if (image.sheet && !image.sheet->backendData) image.sheet->backendData = std::make_shared<sdl::ImageTextures>();
+    // is current then.
+    if (image.sheet) texturesFor(*image.sheet);
 }
 
-bool SdlBackend::prepareAhead(Sheet& sheet) {
-    if (!sheet.backendData) sheet.backendData = std::make_shared<sdl::ImageTextures>();
-    return static_cast<sdl::ImageTextures*>(sheet.backendData.get())->prepare(sheet, context_);
-}
+bool SdlBackend::prepareAhead(Sheet& sheet) { return texturesFor(sheet).prepare(sheet, context_); }
 
 void SdlBackend::drawImage(const Image& image, float x, float y, int frame, const DrawState& state) {
     sdl::ImageTextures* textures = texturesOf(image);
