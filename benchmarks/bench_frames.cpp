@@ -12,9 +12,7 @@ namespace {
 
 void settleInScene(GameSession& session, int scene, int kind) {
     if (gameState != 2) session.newGame();
-    session.requestScene(scene, kind);
-    session.quietFrame();
-    session.settle();
+    session.walkToScene(scene, kind);
 }
 
 void idleFrames(benchmark::State& state, GameSession& session) {

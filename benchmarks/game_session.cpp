@@ -99,6 +99,13 @@ void GameSession::goToScene(int scene) {
     settle();
 }
 
+void GameSession::walkToScene(int target, int kind) {
+    requestScene(target, kind);
+    frame();
+    for (int i = 0; i < 1000 && fadeState != 0; ++i) frame();
+    frame();
+}
+
 double residentMb() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;

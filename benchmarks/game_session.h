@@ -28,6 +28,10 @@ public:
     void settle();
     // The fade to `scene` from request to end.
     void goToScene(int scene);
+    // The fade to a scene or minigame as the player sees it, every frame drawn
+    // and paced, so that what the game does while the screen darkens is done
+    // as in play (the next scene's pictures read and made ahead).
+    void walkToScene(int target, int kind = 0);
 
 private:
     GameSession();

@@ -81,6 +81,7 @@ std::shared_ptr<TScene> TGame::makeScene() {
 }
 
 void TGame::switchWhileCovered() {
+    platform::LoadingAView loading;
     if (fadeTargetKind == 0) {
         // A way or map target outside the world (a damaged scene file) leaves the
         // player where they are instead of reading past the progress tables.

@@ -58,6 +58,9 @@ public:
     // masked load still changes them). Quiet: what fails here is tried again,
     // and reported, at the first draw.
     virtual bool prepareAhead(Sheet&) { return true; }
+    // A picture loaded with the scene or minigame being entered: the backend
+    // may keep it with the view's other small pictures (one texture for all).
+    virtual void prepareForView(Sheet&) {}
     virtual void drawImage(const Image& image, float x, float y, int frame, const DrawState& state) = 0;
     virtual void drawRect(float x, float y, float w, float h, const DrawState& state) = 0;
     virtual void drawText(const Font& font, const std::string& text, float x, float y,

@@ -131,17 +131,29 @@ std::shared_ptr<Sheet> sheetFor(const std::string& url, int flags) {
 }
 }  // namespace
 
+namespace {
+int viewsLoading = 0;
+
+void prepare(Image& image) {
+    backend().prepareImage(image);
+    if (viewsLoading > 0 && image.sheet) backend().prepareForView(*image.sheet);
+}
+}  // namespace
+
+LoadingAView::LoadingAView() { ++viewsLoading; }
+LoadingAView::~LoadingAView() { --viewsLoading; }
+
 ImagePtr loadImage(const std::string& url, int flags) {
     std::shared_ptr<Sheet> sheet = sheetFor(url, flags);
     ImagePtr image = sheet ? wholeSheet(std::move(sheet), url, flags) : nullptr;
-    if (image) backend().prepareImage(*image);
+    if (image) prepare(*image);
     return logged(url, image);
 }
 
 ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, int count, int flags) {
     std::shared_ptr<Sheet> sheet = sheetFor(url, flags);
     ImagePtr cells = sheet ? cutCells(*wholeSheet(std::move(sheet), url, flags), cellW, cellH, first, count) : nullptr;
-    if (cells) backend().prepareImage(*cells);
+    if (cells) prepare(*cells);
     return logged(url, cells);
 }
 

@@ -33,6 +33,16 @@ ImagePtr loadAnimImage(const std::string& url, int cellW, int cellH, int first, 
 // Once the read-ahead worker is done, makes the textures of its pictures, a
 // few each call, so that the frame which switches the scene only draws.
 void prepareReadAheadPictures();
+// While one lives, the pictures loaded belong to the scene or minigame being
+// entered: the backend may let the view's small pictures share textures, as
+// it does with the ones read ahead.
+class LoadingAView {
+public:
+    LoadingAView();
+    ~LoadingAView();
+    LoadingAView(const LoadingAView&) = delete;
+    LoadingAView& operator=(const LoadingAView&) = delete;
+};
 void midHandleImage(const ImagePtr& image);
 void setImageHandle(const ImagePtr& image, int x, int y);
 int imageWidth(const ImagePtr& image);   // 0 for a null picture

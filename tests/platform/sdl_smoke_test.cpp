@@ -12,6 +12,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/read_ahead.h"
+#include "platform/sdl/image_textures.h"
 #include "platform/sdl/sdl_backend.h"
 #include "sdl_test_support.h"
 
@@ -342,6 +343,87 @@ TEST_P(SdlDrawing, APictureMadeAheadInPartIsDrawnWhole) {
     platform::backend().prepareImage(*picture);
     auto shot = frame([&] { platform::drawImage(picture, 0, 0); });
     expectPixels(*shot, {{5, 5, red}, {1195, 299, red}, {5, 300, blue}, {1195, 399, blue}}, "whole");
+}
+
+// A small picture made ahead shares a page with others. Each must look exactly
+// as with a texture of its own: 1:1, between pixels, scaled smoothly or not,
+// turned and mirrored (where a draw could stray onto a neighbour or sample past
+// its edge), also when the pictures around it on the page have gone.
+TEST_P(SdlDrawing, PicturesOnASharedPageDrawAsWithTheirOwnTextures) {
+    // Edges unlike the insides and unlike the neighbours, so that straying shows.
+    auto make = [](int seed, bool filtered) {
+        const int w = 24 + 9 * seed, h = 16 + 5 * seed;
+        std::vector<Rgba> pixels(static_cast<size_t>(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                pixels[static_cast<size_t>(y * w + x)] =
+                    Rgba{static_cast<uint8_t>(edge ? 250 - 60 * seed : (x * 37 + seed * 50) % 256),
+                         static_cast<uint8_t>(edge ? 40 * seed : (y * 59) % 256),
+                         static_cast<uint8_t>(edge ? 200 : seed * 70), static_cast<uint8_t>(edge ? 140 : 255)};
+            }
+        auto picture = platform::makeImage(w, h, 1, std::move(pixels), "small" + std::to_string(seed));
+        if (filtered) picture->flags |= platform::FILTEREDIMAGE;
+        platform::backend().prepareImage(*picture);
+        return picture;
+    };
+    auto pageOf = [](const platform::ImagePtr& picture) {
+        const auto* textures = static_cast<platform::sdl::ImageTextures*>(picture->sheet->backendData.get());
+        return textures && textures->page() ? textures->page()->get() : nullptr;
+    };
+    auto drawAll = [](const std::vector<platform::ImagePtr>& pictures) {
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            if (!pictures[i]) continue;
+            const float x = 40.0f + 200.0f * static_cast<float>(i);
+            platform::resetDrawState();
+            platform::drawImage(pictures[i], x, 20);
+            platform::drawImage(pictures[i], x + 0.25f, 80.25f);
+            platform::setScale(2.4f, 2.4f);
+            platform::drawImage(pictures[i], x, 140);
+            platform::setScale(-1.5f, 1.5f);
+            platform::setRotation(30.0f);
+            platform::drawImage(pictures[i], x + 90, 340);
+        }
+    };
+    auto sameFrames = [&](const std::vector<platform::ImagePtr>& own, const std::vector<platform::ImagePtr>& paged,
+                          const char* when) {
+        SCOPED_TRACE(when);
+        auto expected = frame([&] { drawAll(own); });
+        auto shot = frame([&] { drawAll(paged); });
+        int differing = 0;
+        for (int y = 0; y < shot->height(); ++y)
+            for (int x = 0; x < shot->width(); ++x)
+                if (!sdltest::near(shot->at(x, y), expected->at(x, y), 2) && differing++ < 5)
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << sdltest::describe(shot->at(x, y))
+                                  << " instead of " << sdltest::describe(expected->at(x, y));
+        EXPECT_EQ(differing, 0);
+    };
+
+    std::vector<platform::ImagePtr> own, paged;
+    for (int i = 0; i < 6; ++i) {
+        own.push_back(make(i, i % 2 == 0));
+        paged.push_back(make(i, i % 2 == 0));
+        EXPECT_TRUE(sdl->prepareAhead(*paged.back()->sheet)) << "a small picture is placed at once";
+    }
+    ASSERT_NE(pageOf(paged[0]), nullptr);
+    for (const auto& picture : paged) EXPECT_EQ(pageOf(picture), pageOf(paged[0]));
+    sameFrames(own, paged, "all on the page");
+
+    // Pictures going and new ones coming must leave the rest where they are.
+    paged[1] = paged[2] = nullptr;
+    own[1] = own[2] = nullptr;
+    for (int i : {1, 2}) {
+        own[static_cast<size_t>(i)] = make(i + 3, false);
+        paged[static_cast<size_t>(i)] = make(i + 3, false);
+        sdl->prepareAhead(*paged[static_cast<size_t>(i)]->sheet);
+    }
+    sameFrames(own, paged, "some replaced");
+
+    // A page whose pictures have all gone is filled anew from the start.
+    for (auto& picture : paged) picture = nullptr;
+    auto again = make(5, true);
+    sdl->prepareAhead(*again->sheet);
+    sameFrames({nullptr, make(5, true)}, {nullptr, again}, "on a page used again");
 }
 
 TEST_P(SdlDrawing, WindowCarriesTheTitle) {

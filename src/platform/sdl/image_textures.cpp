@@ -25,6 +25,7 @@ void ImageTextures::release() {
     if (context && context->renderer && context->generation == generation_)
         for (SDL_Texture* tile : tiles_) SDL_DestroyTexture(tile);
     tiles_.clear();
+    place_.reset();
     tileW_ = tileH_ = tilesPerRow_ = 0;
     rowsReady_ = INT_MAX;
     failed_ = false;
@@ -57,6 +58,11 @@ bool ImageTextures::cell(const Image& image, int frame, const std::shared_ptr<Re
     // Once the textures hold the colours, the sheet keeps only what pixel questions need.
     if (!sheet.coloursGone) sheet.letColoursGo();
     const int left = image.cellLeft(frame), top = image.cellTop(frame);
+    if (place_) {
+        texture = place_->page()->texture();
+        source = SDL_Rect{place_->pixels().x + left, place_->pixels().y + top, image.width, image.height};
+        return true;
+    }
     const size_t tile = static_cast<size_t>(top / tileH_) * static_cast<size_t>(tilesPerRow_) +
                         static_cast<size_t>(left / tileW_);
     if (tile >= tiles_.size()) return false;
@@ -65,8 +71,17 @@ bool ImageTextures::cell(const Image& image, int frame, const std::shared_ptr<Re
     return true;
 }
 
-bool ImageTextures::prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& context) {
-    if (!context || !context->renderer || failed_) return true;
+bool ImageTextures::placeOnPage(Sheet& sheet, const std::shared_ptr<RenderContext>& context, AtlasPages& pages) {
+    if (place_ || !tiles_.empty() || failed_) return place_ != nullptr;
+    auto place = pages.place(sheet, context);
+    if (!place) return false;
+    startFor(context, sheet.width, sheet.height);
+    place_ = std::move(place);
+    return true;
+}
+
+bool ImageTextures::prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& context, AtlasPages& pages) {
+    if (!context || !context->renderer || failed_ || placeOnPage(sheet, context, pages)) return true;
     if (tiles_.empty()) {
         if (sheet.rgba.size() < static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height) ||
             tileSide(sheet.width, sheet.width, context->maxTextureWidth) != sheet.width ||

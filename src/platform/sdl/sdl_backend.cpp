@@ -151,6 +151,7 @@ void SdlBackend::closeGraphics() { destroyScreen(); }
 void SdlBackend::destroyScreen() {
     if (context_->renderer) {
         text_.clear();
+        pages_.clear();
         SDL_DestroyRenderer(context_->renderer);  // takes every texture made for it along
         context_->renderer = nullptr;
         context_->generation++;
@@ -172,6 +173,7 @@ void SdlBackend::flip() {
     if (renderer()) {
         pacer_.waitForFrame();
         SDL_RenderPresent(renderer());
+        pages_.framePresented();
         if (pacer_.presented()) {
             std::fprintf(stderr, "screen: the display does not pace frames; pacing by the clock\n");
             SDL_RenderSetVSync(renderer(), 0);
@@ -213,7 +215,9 @@ void SdlBackend::prepareImage(Image& image) {
     if (image.sheet) texturesFor(*image.sheet);
 }
 
-bool SdlBackend::prepareAhead(Sheet& sheet) { return texturesFor(sheet).prepare(sheet, context_); }
+bool SdlBackend::prepareAhead(Sheet& sheet) { return texturesFor(sheet).prepare(sheet, context_, pages_); }
+
+void SdlBackend::prepareForView(Sheet& sheet) { texturesFor(sheet).placeOnPage(sheet, context_, pages_); }
 
 void SdlBackend::drawImage(const Image& image, float x, float y, int frame, const DrawState& state) {
     sdl::ImageTextures* textures = texturesOf(image);
@@ -221,7 +225,7 @@ void SdlBackend::drawImage(const Image& image, float x, float y, int frame, cons
     SDL_Rect source{};
     if (!textures || !textures->cell(image, frame, context_, texture, source)) return;
     drawTexture(texture, source, static_cast<float>(image.handleX), static_cast<float>(image.handleY),
-                x, y, state, (image.flags & FILTEREDIMAGE) != 0);
+                x, y, state, (image.flags & FILTEREDIMAGE) != 0, textures->page());
 }
 
 void SdlBackend::drawText(const Font& font, const std::string& text, float x, float y,
@@ -232,7 +236,8 @@ void SdlBackend::drawText(const Font& font, const std::string& text, float x, fl
 }
 
 void SdlBackend::drawTexture(SDL_Texture* texture, const SDL_Rect& source, float handleX,
-                             float handleY, float x, float y, const DrawState& state, bool filtered) {
+                             float handleY, float x, float y, const DrawState& state, bool filtered,
+                             const std::shared_ptr<sdl::AtlasPage>* page) {
     SDL_SetTextureColorMod(texture, state.r, state.g, state.b);
     SDL_SetTextureAlphaMod(texture, alphaByte(state.alpha));
     SDL_SetTextureBlendMode(texture, blendMode(state.blend));
@@ -246,7 +251,17 @@ void SdlBackend::drawTexture(SDL_Texture* texture, const SDL_Rect& source, float
     const SDL_ScaleMode wanted = filtered && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current = SDL_ScaleModeNearest;
     // Changing the mode costs the driver a texture bind: only when it differs.
-    if (SDL_GetTextureScaleMode(texture, &current) != 0 || current != wanted) SDL_SetTextureScaleMode(texture, wanted);
+    // Either mode copies a 1:1 draw exactly, so a page keeps the mode the
+    // frame's other draws from it need; a page changes mode only once the
+    // draws queued from it are done, which drew with the mode they asked for.
+    const bool changes = SDL_GetTextureScaleMode(texture, &current) != 0 || current != wanted;
+    if (changes && page && !oneToOne) {
+        SDL_RenderFlush(renderer());
+        SDL_SetTextureScaleMode(texture, wanted);
+        if (wanted == SDL_ScaleModeLinear) pages_.filteredThisFrame(*page);
+    } else if (changes && !page) {
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
     const float w = sx * static_cast<float>(source.w), h = sy * static_cast<float>(source.h);
     int flip = SDL_FLIP_NONE;
     float cx = sx * handleX, cy = sy * handleY;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/sdl/atlas_pages.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/render_context.h"
 #include "platform/sdl/sdl_audio.h"
@@ -43,6 +44,7 @@ public:
 
     void prepareImage(Image& image) override;
     bool prepareAhead(Sheet& sheet) override;
+    void prepareForView(Sheet& sheet) override;
     void drawImage(const Image& image, float x, float y, int frame, const DrawState& state) override;
     void drawRect(float x, float y, float w, float h, const DrawState& state) override;
     void drawText(const Font& font, const std::string& text, float x, float y,
@@ -67,15 +69,17 @@ private:
     // (x, y), scaled and rotated around that point.
     // A filtered picture is sampled smoothly only where it is scaled, rotated or
     // placed between pixels; drawn 1:1 it is copied pixel for pixel, which looks
-    // the same and costs far less.
+    // the same and costs far less. `page` is the shared page the region lies on.
     void drawTexture(SDL_Texture* texture, const SDL_Rect& source, float handleX, float handleY,
-                     float x, float y, const DrawState& state, bool filtered);
+                     float x, float y, const DrawState& state, bool filtered,
+                     const std::shared_ptr<sdl::AtlasPage>* page = nullptr);
 
     bool videoReady_ = false;
     uint64_t startTicks_ = 0;
     std::string title_;
     SDL_Window* window_ = nullptr;
     std::shared_ptr<sdl::RenderContext> context_ = std::make_shared<sdl::RenderContext>();
+    sdl::AtlasPages pages_;
     int width_ = 0, height_ = 0;
     sdl::FramePacer pacer_;
     sdl::TextCache text_;
