@@ -426,6 +426,37 @@ TEST_P(SdlDrawing, PicturesOnASharedPageDrawAsWithTheirOwnTextures) {
     sameFrames({nullptr, make(5, true)}, {nullptr, again}, "on a page used again");
 }
 
+// The texture a gone picture leaves serves the next picture of its size,
+// whether that one is made ahead a band at a time or at its first draw: it
+// must show only the new picture.
+TEST_P(SdlDrawing, APictureOnATextureAnotherLeftShowsOnlyItself) {
+    auto make = [](Rgba top, Rgba bottom, int height = 600) {
+        std::vector<Rgba> pixels(static_cast<size_t>(900 * height), top);
+        std::fill(pixels.begin() + 900 * 500, pixels.end(), bottom);
+        auto picture = platform::makeImage(900, height, 1, std::move(pixels), "big");
+        platform::backend().prepareImage(*picture);
+        return picture;
+    };
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "made ahead" : "made at its first draw");
+        // The shorter one goes last: a spare of the wrong size must not serve.
+        auto gone = make(kRed, kRed);
+        auto shorter = make(kRed, kRed, 550);
+        frame([&] {
+            platform::drawImage(gone, 0, 0);
+            platform::drawImage(shorter, 0, 0);
+        });
+        gone = nullptr;
+        shorter = nullptr;
+        auto next = make(kBlue, kGreen);
+        if (ahead) {
+            EXPECT_FALSE(sdl->prepareAhead(*next->sheet)) << "one step makes only part of it";
+        }
+        auto shot = frame([&] { platform::drawImage(next, 0, 0); });
+        expectPixels(*shot, {{5, 5, blue}, {895, 499, blue}, {5, 500, green}, {895, 599, green}}, "the new one");
+    }
+}
+
 TEST_P(SdlDrawing, WindowCarriesTheTitle) {
     SDL_Window* window = SDL_GetWindowFromID(static_cast<Uint32>(platform::focusWindow()));
     ASSERT_NE(window, nullptr);

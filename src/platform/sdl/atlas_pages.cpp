@@ -9,7 +9,7 @@ AtlasPage::AtlasPage(SDL_Texture* texture, const std::shared_ptr<RenderContext>&
 
 AtlasPage::~AtlasPage() {
     // A destroyed renderer has taken the texture with it.
-    if (auto context = context_.lock(); context && madeFor(*context)) SDL_DestroyTexture(texture_);
+    if (auto context = context_.lock(); context && madeFor(*context)) context->spares.give(texture_);
 }
 
 bool AtlasPage::madeFor(const RenderContext& context) const {
@@ -51,8 +51,7 @@ std::unique_ptr<AtlasPlace> AtlasPages::place(const Sheet& sheet, const std::sha
     const int w = sheet.width + 2, h = sheet.height + 2;
     SDL_Rect place{};
     if (!open_ || !open_->madeFor(*context) || !open_->take(w, h, place)) {
-        SDL_Texture* texture = SDL_CreateTexture(context->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 kPageSide, kPageSide);
+        SDL_Texture* texture = context->spares.take(context->renderer, kPageSide, kPageSide);
         if (!texture) return nullptr;
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         open_ = std::make_shared<AtlasPage>(texture, context);

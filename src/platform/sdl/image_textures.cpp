@@ -23,7 +23,7 @@ void ImageTextures::release() {
     // A destroyed renderer has taken its textures with it.
     auto context = context_.lock();
     if (context && context->renderer && context->generation == generation_)
-        for (SDL_Texture* tile : tiles_) SDL_DestroyTexture(tile);
+        for (SDL_Texture* tile : tiles_) context->spares.give(tile);
     tiles_.clear();
     place_.reset();
     tileW_ = tileH_ = tilesPerRow_ = 0;
@@ -87,8 +87,7 @@ bool ImageTextures::prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& 
             tileSide(sheet.width, sheet.width, context->maxTextureWidth) != sheet.width ||
             tileSide(sheet.height, sheet.height, context->maxTextureHeight) != sheet.height)
             return true;
-        SDL_Texture* whole = SDL_CreateTexture(context->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               sheet.width, sheet.height);
+        SDL_Texture* whole = context->spares.take(context->renderer, sheet.width, sheet.height);
         if (!whole) return true;
         startFor(context, sheet.width, sheet.height);
         tiles_.push_back(whole);
@@ -128,8 +127,7 @@ bool ImageTextures::upload(Sheet& sheet, int tileW, int tileH, RenderContext& co
     for (int top = 0; top < sheet.height; top += tileH) {
         for (int left = 0; left < sheet.width; left += tileW) {
             const int w = std::min(tileW, sheet.width - left), h = std::min(tileH, sheet.height - top);
-            SDL_Texture* tile = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_RGBA32,
-                                                  SDL_TEXTUREACCESS_STATIC, w, h);
+            SDL_Texture* tile = context.spares.take(context.renderer, w, h);
             if (!tile) {
                 if (url) std::fprintf(stderr, "screen: cannot make a texture for %s: %s\n", url->c_str(), SDL_GetError());
                 return false;  // tiles made so far are released with the others

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/sdl/texture_spares.h"
+
 namespace platform::sdl {
 
 struct RenderContext {
@@ -15,6 +17,7 @@ struct RenderContext {
     uint64_t generation = 0;  // changes whenever the renderer is created or destroyed
     int maxTextureWidth = 0;  // 0: no limit
     int maxTextureHeight = 0;
+    TextureSpares spares;  // of this renderer's pictures
 };
 
 }  // namespace platform::sdl

@@ -152,6 +152,7 @@ void SdlBackend::destroyScreen() {
     if (context_->renderer) {
         text_.clear();
         pages_.clear();
+        context_->spares.clear();
         SDL_DestroyRenderer(context_->renderer);  // takes every texture made for it along
         context_->renderer = nullptr;
         context_->generation++;
