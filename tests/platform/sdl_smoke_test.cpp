@@ -279,14 +279,27 @@ TEST_P(SdlDrawing, ScreenshotCoversTheWholeScreen) {
 }
 
 TEST_P(SdlDrawing, PicturesSurviveReopeningTheScreen) {
-    expectPixels(*frame([&] { platform::drawImage(flag, 100, 100); }), {{105, 105, red}}, "before");
+    platform::ImagePtr onPage;
+    {
+        platform::LoadingAView loading;  // shares a page, its colours read from the file again after
+        onPage = platform::loadImage(pictures().url("halfblack.png"));
+    }
+    ASSERT_TRUE(onPage);
+    const auto* textures = static_cast<platform::sdl::ImageTextures*>(onPage->sheet->backendData.get());
+    ASSERT_TRUE(textures && textures->page());
+    auto before = frame([&] {
+        platform::drawImage(flag, 100, 100);
+        platform::drawImage(onPage, 300, 100);
+    });
+    expectPixels(*before, {{105, 105, red}, {325, 105, red}}, "before");
     platform::closeGraphics();
     ASSERT_TRUE(platform::openGraphics(1280, 768, 0, 60));
     auto shot = frame([&] {
         platform::drawImage(flag, 100, 100);
+        platform::drawImage(onPage, 300, 100);
         platform::drawText("Hollowmere", 100, 600);
     });
-    expectPixels(*shot, {{105, 105, red}, {125, 105, blue}}, "after reopening");
+    expectPixels(*shot, {{105, 105, red}, {125, 105, blue}, {325, 105, red}}, "after reopening");
     EXPECT_GT(shot->litPixels(100, 600, platform::textWidth("Hollowmere"), platform::textHeight()), 200);
 }
 
