@@ -129,9 +129,7 @@ std::shared_ptr<Sheet> sheetFor(const std::string& url, int flags) {
     picturecache::note(url, masked, backendGeneration, sheet);
     return sheet;
 }
-}  // namespace
 
-namespace {
 int viewsLoading = 0;
 
 void prepare(Image& image) {

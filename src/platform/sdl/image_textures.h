@@ -1,8 +1,8 @@
 #pragma once
 // The textures of one sheet. A sheet that fits in a texture is one texture,
 // whatever cells are drawn from it; a larger one is spread over tiles, each a
-// whole number of cells, so that no cell straddles two. A small sheet made
-// ahead for the next scene takes a place on a shared page instead.
+// whole number of cells, so that no cell straddles two. A small sheet of the
+// scene or minigame being entered takes a place on a shared page instead.
 
 #include <SDL.h>
 
