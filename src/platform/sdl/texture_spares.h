@@ -14,7 +14,7 @@ namespace platform::sdl {
 
 class TextureSpares {
 public:
-    static constexpr size_t kLimitBytes = 32u << 20;
+    static constexpr size_t kLimitBytes = 16u << 20;
 
     TextureSpares() = default;
     TextureSpares(const TextureSpares&) = delete;
