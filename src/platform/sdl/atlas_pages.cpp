@@ -5,15 +5,10 @@
 namespace platform::sdl {
 
 AtlasPage::AtlasPage(SDL_Texture* texture, const std::shared_ptr<RenderContext>& context)
-    : texture_(texture), context_(context), generation_(context->generation) {}
+    : texture_(texture), madeOn_(context) {}
 
 AtlasPage::~AtlasPage() {
-    // A destroyed renderer has taken the texture with it.
-    if (auto context = context_.lock(); context && madeFor(*context)) context->spares.give(texture_);
-}
-
-bool AtlasPage::madeFor(const RenderContext& context) const {
-    return context_.lock().get() == &context && context.renderer && generation_ == context.generation;
+    if (auto context = madeOn_.current()) context->spares.give(texture_);
 }
 
 bool AtlasPage::take(int w, int h, SDL_Rect& place) {
@@ -50,7 +45,7 @@ std::unique_ptr<AtlasPlace> AtlasPages::place(const Sheet& sheet, const std::sha
     if (context->maxTextureHeight > 0 && context->maxTextureHeight < kPageSide) return nullptr;
     const int w = sheet.width + 2, h = sheet.height + 2;
     SDL_Rect place{};
-    if (!open_ || !open_->madeFor(*context) || !open_->take(w, h, place)) {
+    if (!open_ || !open_->madeOn().is(*context) || !open_->take(w, h, place)) {
         SDL_Texture* texture = context->spares.take(context->renderer, kPageSide, kPageSide);
         if (!texture) return nullptr;
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);

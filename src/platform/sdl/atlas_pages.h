@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,7 +26,7 @@ public:
     AtlasPage& operator=(const AtlasPage&) = delete;
 
     SDL_Texture* texture() const { return texture_; }
-    bool madeFor(const RenderContext& context) const;
+    const MadeOn& madeOn() const { return madeOn_; }
     // A free w x h place on the page; false when it has none left.
     bool take(int w, int h, SDL_Rect& place);
     void giveBack();
@@ -37,8 +36,7 @@ private:
         int top, height, used;
     };
     SDL_Texture* texture_;
-    std::weak_ptr<RenderContext> context_;
-    uint64_t generation_;
+    MadeOn madeOn_;
     std::vector<Shelf> shelves_;
     int live_ = 0;
 };

@@ -20,9 +20,7 @@ int tileSide(int sheet, int cell, int limit) {
 ImageTextures::~ImageTextures() { release(); }
 
 void ImageTextures::release() {
-    // A destroyed renderer has taken its textures with it.
-    auto context = context_.lock();
-    if (context && context->renderer && context->generation == generation_)
+    if (auto context = madeOn_.current())
         for (SDL_Texture* tile : tiles_) context->spares.give(tile);
     tiles_.clear();
     place_.reset();
@@ -31,14 +29,9 @@ void ImageTextures::release() {
     failed_ = false;
 }
 
-bool ImageTextures::madeFor(const RenderContext& context) const {
-    return context_.lock().get() == &context && generation_ == context.generation;
-}
-
 void ImageTextures::startFor(const std::shared_ptr<RenderContext>& context, int tileW, int tileH) {
     release();
-    context_ = context;
-    generation_ = context->generation;
+    madeOn_ = MadeOn(context);
     tileW_ = tileW;
     tileH_ = tileH;
 }
@@ -49,7 +42,7 @@ bool ImageTextures::cell(const Image& image, int frame, const std::shared_ptr<Re
     Sheet& sheet = *image.sheet;
     const int tileW = tileSide(sheet.width, image.width, context->maxTextureWidth);
     const int tileH = tileSide(sheet.height, image.height, context->maxTextureHeight);
-    if (!madeFor(*context) || tileW != tileW_ || tileH != tileH_) {
+    if (!madeOn_.is(*context) || tileW != tileW_ || tileH != tileH_) {
         startFor(context, tileW, tileH);
         failed_ = !upload(sheet, tileW, tileH, *context, &image.url);
     }
@@ -93,7 +86,7 @@ bool ImageTextures::prepare(Sheet& sheet, const std::shared_ptr<RenderContext>& 
         tiles_.push_back(whole);
         tilesPerRow_ = 1;
         rowsReady_ = 0;
-    } else if (!madeFor(*context)) {
+    } else if (!madeOn_.is(*context)) {
         return true;  // the first draw makes them again
     }
     if (rowsReady_ < sheet.height) prepareRows(sheet);

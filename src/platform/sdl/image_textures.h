@@ -44,14 +44,11 @@ private:
     // False when the sheet cannot be made into textures; says why when given the picture's URL.
     bool upload(Sheet& sheet, int tileW, int tileH, RenderContext& context, const std::string* url);
     void release();
-    // Whether the textures were made on this renderer as it is now.
-    bool madeFor(const RenderContext& context) const;
     // Lets what was made go and starts again on `context` with tiles of tileW x tileH.
     void startFor(const std::shared_ptr<RenderContext>& context, int tileW, int tileH);
     void prepareRows(const Sheet& sheet);
 
-    std::weak_ptr<RenderContext> context_;
-    uint64_t generation_ = 0;
+    MadeOn madeOn_;
     std::vector<SDL_Texture*> tiles_;  // row after row
     std::unique_ptr<AtlasPlace> place_;  // instead of tiles
     int tileW_ = 0, tileH_ = 0, tilesPerRow_ = 0;
