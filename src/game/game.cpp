@@ -149,16 +149,17 @@ void TGame::updateFadeEffect() {
         // pictures; the switch then only takes them over.
         if (fadeAlpha == 0.0f && fadeTargetKind == 0 && fadeTargetId >= 0 &&
             fadeTargetId < static_cast<int>(gameLogic->logicScene.size()))
-            platform::readAhead(scenepictures::urlsForScene(fadeTargetId));
+            platform::readAheadForView(scenepictures::urlsForScene(fadeTargetId));
         platform::prepareReadAheadPictures();
         fadeAlpha = fadeAlpha + step;
         if (fadeAlpha > 1.0f) {
             fadeAlpha = 1.0f;
             fadeState = 2;
             switchWhileCovered();
-            platform::dropReadAhead();  // pictures read for nothing go at once
+            platform::endReadAhead();  // pictures read for nothing go at once
         }
     } else if (fadeState == 2) {
+        platform::putAwayUnshownPictures();
         fadeAlpha = fadeAlpha - step;
         if (fadeAlpha < 0.0f) {
             fadeAlpha = 0.0f;

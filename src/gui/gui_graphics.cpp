@@ -39,6 +39,12 @@ constexpr std::array<std::string_view, TGui::numberOfTutorials> tutorialFiles{
 
 ImagePtr picture(const std::string& name, int flags) { return platform::loadImage(guiPicture(name), flags); }
 
+// Shown only now and then: it holds no colours in memory until first drawn.
+ImagePtr seldomShown(const std::string& name, int flags) {
+    platform::LoadingSeldomShown later;
+    return picture(name, flags);
+}
+
 ImagePtr strip(const std::string& name, int cellW, int cellH, int count) {
     return platform::loadAnimImage(guiPicture(name), cellW, cellH, 0, count, defaultImageFlags);
 }
@@ -65,9 +71,12 @@ void TGui::loadGraphics() {
     imageCursorSpark = strip("cursorspark.png", 64, 64, 14);
     cursorImage = platform::loadImage("zip::graphics.zip//graphics/cursor.bmp", D);
 
-    guiAnimationHint.Load("fxHint.png", 128, 128, 31);
-    guiAnimationJournal1.Load("fxJournal.png", 128, 128, 44);
-    guiAnimationSpoof.Load("spoof.png", 128, 128, 14);
+    {
+        platform::LoadingSeldomShown later;
+        guiAnimationHint.Load("fxHint.png", 128, 128, 31);
+        guiAnimationJournal1.Load("fxJournal.png", 128, 128, 44);
+        guiAnimationSpoof.Load("spoof.png", 128, 128, 14);
+    }
     particle1 = picture("p_smoke.png", D);
     platform::midHandleImage(particle1);
     imageHintSmoke = picture("smoke.png", D);
@@ -76,8 +85,11 @@ void TGui::loadGraphics() {
     imageMenuAndHint = picture("hud_109_585.png", D);
     imageInventoryBoard = picture("inventoryBoard235_606.png", D);
     imageInventorySlots = picture("slots_362x673.png", P);
-    for (int id = 0; id < numberOfInventoryPictures; ++id)
-        imageInventoryObject[static_cast<size_t>(id)] = platform::loadImage(inventoryUrl(id), P);
+    {
+        platform::LoadingSeldomShown later;
+        for (int id = 0; id < numberOfInventoryPictures; ++id)
+            imageInventoryObject[static_cast<size_t>(id)] = platform::loadImage(inventoryUrl(id), P);
+    }
     imageBusola = strip("busola.png", 93, 99, 54);
     imageJournal = strip("journal.png", 123, 122, 10);
     imageButtonSkip = picture("skip_1057_735.png", D);
@@ -100,34 +112,37 @@ void TGui::loadGraphics() {
     imageTimeAnimation = strip("timeanimation.png", 62, 22, 30);
     imageTooltip = picture("tooltip_inventory.png", D);
 
-    imageJournalBig = picture("jurnal.png", P);
+    imageJournalBig = seldomShown("jurnal.png", P);
     for (int i = 0; i < 16; ++i) {
         const std::string extension = i < 6 ? ".jpg" : ".png";
-        imageJournalPage[static_cast<size_t>(i)] = picture("journal/page" + std::to_string(i + 1) + extension, P);
+        imageJournalPage[static_cast<size_t>(i)] = seldomShown("journal/page" + std::to_string(i + 1) + extension, P);
     }
     for (int i = 0; i < 9; ++i)
-        imageJournalPageMaze[static_cast<size_t>(i)] = picture("journal/maze" + std::to_string(i + 1) + ".png", P);
+        imageJournalPageMaze[static_cast<size_t>(i)] = seldomShown("journal/maze" + std::to_string(i + 1) + ".png", P);
     for (int i = 0; i < 4; ++i)
-        imageJournalCharacter[static_cast<size_t>(i)] = picture("journal/" + std::to_string(i) + ".png", P);
+        imageJournalCharacter[static_cast<size_t>(i)] = seldomShown("journal/" + std::to_string(i) + ".png", P);
 
-    imageMap1UI = picture("map_1.png", D);
-    imageMap2UI = picture("map_2.png", D);
-    imageMapIcon = platform::loadAnimImage(guiPicture("thumbs_map_1_03.png"), 124, 124, 0, 7, D);
-    imageMapClose = picture("closeMap.png", D);
+    imageMap1UI = seldomShown("map_1.png", D);
+    imageMap2UI = seldomShown("map_2.png", D);
+    {
+        platform::LoadingSeldomShown later;
+        imageMapIcon = platform::loadAnimImage(guiPicture("thumbs_map_1_03.png"), 124, 124, 0, 7, D);
+    }
+    imageMapClose = seldomShown("closeMap.png", D);
 
-    imageMsgItemFound = picture("object_found_dialog_471_226.png", P);
+    imageMsgItemFound = seldomShown("object_found_dialog_471_226.png", P);
     blackLabel = picture("blacklabel.png", D);
-    imageDialog = picture("storyBox.png", D);
-    for (int k = 0; k < 4; ++k) imageDialogChar[static_cast<size_t>(k)] = picture("char" + std::to_string(k) + ".png", D);
+    imageDialog = seldomShown("storyBox.png", D);
+    for (int k = 0; k < 4; ++k) imageDialogChar[static_cast<size_t>(k)] = seldomShown("char" + std::to_string(k) + ".png", D);
 
-    imageMenuInGame = picture("ingamemenu.png", P);
-    imageMouseOverResume = picture("resume_579_208.png", P);
-    imageMouseOverMainMenu = picture("mainmenu_579_429.png", P);
-    imageMouseOverYes = picture("yes_482_437.png", P);
-    imageMouseOverNo = picture("no_675_437.png", P);
-    imageMenuInGameExit = picture("quit_418_218.png", P);
-    imageMenuInGameExitHo = picture("quit_minigame_418_218.png", P);
-    imageMenuBulina = picture("bulina.png", P);
+    imageMenuInGame = seldomShown("ingamemenu.png", P);
+    imageMouseOverResume = seldomShown("resume_579_208.png", P);
+    imageMouseOverMainMenu = seldomShown("mainmenu_579_429.png", P);
+    imageMouseOverYes = seldomShown("yes_482_437.png", P);
+    imageMouseOverNo = seldomShown("no_675_437.png", P);
+    imageMenuInGameExit = seldomShown("quit_418_218.png", P);
+    imageMenuInGameExitHo = seldomShown("quit_minigame_418_218.png", P);
+    imageMenuBulina = seldomShown("bulina.png", P);
 
     numberOfTutorial = numberOfTutorials;
     currentTutorial = 0;

@@ -140,6 +140,7 @@ bool restoreColours(Sheet& sheet) {
     if (sheet.masked) maskBlack(*again);
     sheet.rgba = std::move(again->rgba);
     sheet.coloursGone = false;  // the alpha kept is still this picture's
+    sheet.coloursPutAway = false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <cstdio>
 #include <random>
@@ -108,11 +109,22 @@ std::shared_ptr<Sheet> takeReadAheadFor(const std::string& url, bool masked) {
     return sheet;
 }
 
+void putAway(Sheet& sheet) {
+    if (sheet.coloursGone) return;
+    backend().putAway(sheet);
+    sheet.coloursPutAway = sheet.coloursGone;
+}
+
+int viewsLoading = 0;
+int seldomShownLoading = 0;
+uint64_t viewsBegun = 0;
+bool unshownToPutAway = false;
+
 // The sheet of a picture file: held already, read ahead, or read and decoded
 // now (saying why on the console when it cannot be).
 std::shared_ptr<Sheet> sheetFor(const std::string& url, int flags) {
     const bool masked = (flags & MASKEDIMAGE) != 0;
-    if (std::shared_ptr<Sheet> held = picturecache::find(url, masked, backendGeneration)) return held;
+    if (std::shared_ptr<Sheet> held = picturecache::find(url, masked, backendGeneration, viewsBegun)) return held;
     std::shared_ptr<Sheet> sheet = takeReadAheadFor(url, masked);
     if (!sheet) {
         std::vector<uint8_t> bytes;
@@ -126,20 +138,27 @@ std::shared_ptr<Sheet> sheetFor(const std::string& url, int flags) {
         if (masked) maskBlack(*sheet);
     }
     sheet->sourceUrl = url;
-    picturecache::note(url, masked, backendGeneration, sheet);
+    picturecache::note(url, masked, backendGeneration, viewsBegun, sheet);
     return sheet;
 }
 
-int viewsLoading = 0;
-
 void prepare(Image& image) {
     backend().prepareImage(image);
-    if (viewsLoading > 0 && image.sheet) backend().prepareForView(*image.sheet);
+    if (!image.sheet) return;
+    if (viewsLoading > 0) backend().prepareForView(*image.sheet);
+    else if (seldomShownLoading > 0) putAway(*image.sheet);
 }
 }  // namespace
 
-LoadingAView::LoadingAView() { ++viewsLoading; }
+LoadingAView::LoadingAView() {
+    ++viewsLoading;
+    ++viewsBegun;
+    unshownToPutAway = true;
+}
 LoadingAView::~LoadingAView() { --viewsLoading; }
+
+LoadingSeldomShown::LoadingSeldomShown() { ++seldomShownLoading; }
+LoadingSeldomShown::~LoadingSeldomShown() { --seldomShownLoading; }
 
 ImagePtr loadImage(const std::string& url, int flags) {
     std::shared_ptr<Sheet> sheet = sheetFor(url, flags);
@@ -159,6 +178,53 @@ void prepareReadAheadPictures() {
     // A few milliseconds a frame keep the fade smooth.
     constexpr double kBudgetMs = 4.0;
     prepareReadAhead([](Sheet& sheet) { return backend().prepareAhead(sheet); }, kBudgetMs);
+}
+
+void putAwayUnshownPictures() {
+    if (!unshownToPutAway || viewsLoading > 0) return;
+    // Noting what a big picture's clicks need takes a few milliseconds: a
+    // couple a frame keep the fade smooth.
+    constexpr auto kBudget = std::chrono::milliseconds(2);
+    const auto start = std::chrono::steady_clock::now();
+    bool finished = true;
+    picturecache::forEachHeld([&](Sheet& sheet, uint64_t& view) {
+        if (view >= viewsBegun || sheet.coloursGone || sheet.sourceUrl.empty()) return true;
+        if (std::chrono::steady_clock::now() - start >= kBudget) {
+            finished = false;
+            return false;
+        }
+        putAway(sheet);
+        return true;
+    });
+    unshownToPutAway = !finished;
+}
+
+void readAheadForView(std::vector<std::string> urls) {
+    // What the game has held since before this view stays held through the
+    // switch; reading it again would be for nothing (unless it was put away).
+    std::erase_if(urls, [](const std::string& url) { return picturecache::heldSince(url, viewsBegun); });
+    readAhead(std::move(urls));
+}
+
+void endReadAhead() {
+    // A picture put away that the view may show (an effect of the scene) takes
+    // the colours read ahead, and what was made of them, so that its first
+    // draw neither decodes nor stalls.
+    picturecache::forEachHeld([](Sheet& sheet, uint64_t& view) {
+        if (!sheet.coloursPutAway) return true;
+        std::shared_ptr<Sheet> ahead = takeUnclaimedReadAhead(sheet.sourceUrl);
+        if (!ahead || ahead->coloursGone || ahead->width != sheet.width || ahead->height != sheet.height) return true;
+        if (sheet.masked) {
+            maskBlack(*ahead);
+            ahead->backendData.reset();  // made from the unmasked colours
+        }
+        sheet.rgba = std::move(ahead->rgba);
+        if (ahead->backendData) sheet.backendData = std::move(ahead->backendData);
+        sheet.coloursGone = sheet.coloursPutAway = false;
+        view = viewsBegun;
+        return true;
+    });
+    dropReadAhead();
 }
 
 void midHandleImage(const ImagePtr& image) {

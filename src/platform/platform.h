@@ -43,6 +43,28 @@ public:
     LoadingAView(const LoadingAView&) = delete;
     LoadingAView& operator=(const LoadingAView&) = delete;
 };
+// While one lives, the pictures loaded are shown only now and then (the
+// journal, the map, an effect of one scene): a backend that keeps the colours
+// itself lets them go at once, keeping what clicks need, and the first draw
+// reads them again.
+class LoadingSeldomShown {
+public:
+    LoadingSeldomShown();
+    ~LoadingSeldomShown();
+    LoadingSeldomShown(const LoadingSeldomShown&) = delete;
+    LoadingSeldomShown& operator=(const LoadingSeldomShown&) = delete;
+};
+// Pictures loaded before the view on screen and not drawn since: a backend
+// that keeps the colours itself (in textures) lets them go until a draw needs
+// them again, so that pictures seldom shown (the journal, the map, an effect
+// of one scene) hold no memory. A little each call, after a view is entered.
+void putAwayUnshownPictures();
+// Reads the pictures of the view about to be entered ahead (platform/read_ahead.h),
+// leaving out the ones the game holds anyway.
+void readAheadForView(std::vector<std::string> urls);
+// After the switch: pictures put away that were read ahead for the view take
+// their colours back; the rest of what was read ahead goes.
+void endReadAhead();
 void midHandleImage(const ImagePtr& image);
 void setImageHandle(const ImagePtr& image, int x, int y);
 int imageWidth(const ImagePtr& image);   // 0 for a null picture

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <set>
 #include <utility>
 
 #include <SDL_thread.h>
@@ -22,6 +23,7 @@ struct ReadAhead {
     std::future<Decoded> worker;
     Decoded pictures;
     std::map<std::string, int> uses;
+    std::set<std::string> taken;
     std::vector<std::shared_ptr<Sheet>> unprepared;
 };
 
@@ -74,10 +76,23 @@ std::shared_ptr<Sheet> takeReadAhead(const std::string& url) {
     collect(ahead);
     const auto found = ahead.pictures.find(url);
     if (found == ahead.pictures.end()) return nullptr;
+    ahead.taken.insert(url);
     if (--use->second > 0) return found->second;
     std::shared_ptr<Sheet> sheet = std::move(found->second);
     ahead.pictures.erase(found);
     ahead.uses.erase(use);
+    return sheet;
+}
+
+std::shared_ptr<Sheet> takeUnclaimedReadAhead(const std::string& url) {
+    ReadAhead& ahead = state();
+    if (!ahead.uses.count(url) || ahead.taken.count(url)) return nullptr;
+    collect(ahead);
+    const auto found = ahead.pictures.find(url);
+    if (found == ahead.pictures.end()) return nullptr;
+    std::shared_ptr<Sheet> sheet = std::move(found->second);
+    ahead.pictures.erase(found);
+    ahead.uses.erase(url);
     return sheet;
 }
 
@@ -100,6 +115,7 @@ void dropReadAhead() {
     collect(ahead);
     ahead.pictures.clear();
     ahead.uses.clear();
+    ahead.taken.clear();
     ahead.unprepared.clear();
 }
 

@@ -24,6 +24,9 @@ void readAhead(std::vector<std::string> urls);
 // nullptr otherwise. Waits for the worker if it is still at work. Every load
 // the list announced gets the same sheet.
 std::shared_ptr<Sheet> takeReadAhead(const std::string& url);
+// The decoded sheet of `url` when no load took it (nullptr otherwise), for a
+// held picture whose colours were put away. Waits for the worker.
+std::shared_ptr<Sheet> takeUnclaimedReadAhead(const std::string& url);
 // Once the worker is done, hands its sheets to `prepare` (which makes a part
 // of what a sheet needs and says whether it is finished) until `budgetMs` of
 // wall time is spent (at least one step a call); does nothing while the

@@ -64,15 +64,19 @@ void TScene::loadGraphicsForGame() {
     anim2.assign(static_cast<size_t>(numberOfAnims2), TAnimation2{});
     for (const animationslots::SlotFill& fill : animationslots::slotsForEveryScene()) fillSlot(*this, fill);
 
-    animExplosion.Load("explosion.png", 256, 256, 48);
-    reportIfMissing(animExplosion.Image, "graphics/anim/explosion.png");
-    sceneExplosion = TSceneAnimation{};
+    {
+        // The explosion and the sparks each belong to one scene.
+        platform::LoadingSeldomShown later;
+        animExplosion.Load("explosion.png", 256, 256, 48);
+        reportIfMissing(animExplosion.Image, "graphics/anim/explosion.png");
+        sceneExplosion = TSceneAnimation{};
 
-    for (int i = 0; i < 3; ++i) {
-        imageScanteie[static_cast<size_t>(i)] =
-            loadPicture("graphics/levels/additional/spark" + std::to_string(i) + ".png");
-        imageScanteieGlow[static_cast<size_t>(i)] =
-            loadPicture("graphics/levels/additional/sparkGlow" + std::to_string(i) + ".png");
+        for (int i = 0; i < 3; ++i) {
+            imageScanteie[static_cast<size_t>(i)] =
+                loadPicture("graphics/levels/additional/spark" + std::to_string(i) + ".png");
+            imageScanteieGlow[static_cast<size_t>(i)] =
+                loadPicture("graphics/levels/additional/sparkGlow" + std::to_string(i) + ".png");
+        }
     }
 
     imageLogicFlag.fill(nullptr);

@@ -76,6 +76,19 @@ std::vector<std::string> urlsForScene(int n) {
         }
     }
     addFilePictures(n, urls);
+    // The game holds the pictures of the scene's own effects, put away while
+    // other scenes show: they are read again here.
+    for (const auto* rows : {&sceneoverlays::additionalRows(), &sceneoverlays::additionalLastRows()}) {
+        for (const sceneoverlays::OverlayRow& row : *rows) {
+            if (row.scene != n) continue;
+            if (row.effect == sceneoverlays::OverlayEffect::Explosion)
+                urls.push_back(graphicsUrl("graphics/anim/explosion.png"));
+            if (row.effect == sceneoverlays::OverlayEffect::Sparks)
+                for (const char* name : {"spark", "sparkGlow"})
+                    for (int i = 0; i < 3; ++i)
+                        urls.push_back(graphicsUrl("graphics/levels/additional/" + std::string(name) + std::to_string(i) + ".png"));
+        }
+    }
     return urls;
 }
 

@@ -110,9 +110,9 @@ bool ImageTextures::upload(Sheet& sheet, int tileW, int tileH, RenderContext& co
                          context.maxTextureWidth, context.maxTextureHeight);
         return false;
     }
-    // A new renderer needs the colours that went with the last one's textures.
+    // A new renderer, or a picture put away, needs the colours that went.
     if (!restoreColours(sheet)) {
-        if (url) std::fprintf(stderr, "screen: cannot read %s again for the new screen\n", url->c_str());
+        if (url) std::fprintf(stderr, "screen: cannot read %s again\n", url->c_str());
         return false;
     }
     if (sheet.rgba.size() < static_cast<size_t>(sheet.width) * static_cast<size_t>(sheet.height)) return false;

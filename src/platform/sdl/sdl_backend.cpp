@@ -220,6 +220,13 @@ bool SdlBackend::prepareAhead(Sheet& sheet) { return texturesFor(sheet).prepare(
 
 void SdlBackend::prepareForView(Sheet& sheet) { texturesFor(sheet).placeOnPage(sheet, context_, pages_); }
 
+void SdlBackend::putAway(Sheet& sheet) {
+    if (sheet.sourceUrl.empty()) return;  // its colours could not be read again
+    // Textures made ahead for a draw that never came go too.
+    sheet.backendData = std::make_shared<sdl::ImageTextures>();
+    sheet.letColoursGo();
+}
+
 void SdlBackend::drawImage(const Image& image, float x, float y, int frame, const DrawState& state) {
     sdl::ImageTextures* textures = texturesOf(image);
     SDL_Texture* texture = nullptr;

@@ -45,6 +45,7 @@ public:
     void prepareImage(Image& image) override;
     bool prepareAhead(Sheet& sheet) override;
     void prepareForView(Sheet& sheet) override;
+    void putAway(Sheet& sheet) override;
     void drawImage(const Image& image, float x, float y, int frame, const DrawState& state) override;
     void drawRect(float x, float y, float w, float h, const DrawState& state) override;
     void drawText(const Font& font, const std::string& text, float x, float y,
