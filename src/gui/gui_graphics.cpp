@@ -39,7 +39,8 @@ constexpr std::array<std::string_view, TGui::numberOfTutorials> tutorialFiles{
 
 ImagePtr picture(const std::string& name, int flags) { return platform::loadImage(guiPicture(name), flags); }
 
-// Shown only now and then: it holds no colours in memory until first drawn.
+// Shown only on the player's request or at a click (the journal, the map, the
+// in-game menu, an object taken): it holds no colours in memory until drawn.
 ImagePtr seldomShown(const std::string& name, int flags) {
     platform::LoadingSeldomShown later;
     return picture(name, flags);
@@ -71,12 +72,9 @@ void TGui::loadGraphics() {
     imageCursorSpark = strip("cursorspark.png", 64, 64, 14);
     cursorImage = platform::loadImage("zip::graphics.zip//graphics/cursor.bmp", D);
 
-    {
-        platform::LoadingSeldomShown later;
-        guiAnimationHint.Load("fxHint.png", 128, 128, 31);
-        guiAnimationJournal1.Load("fxJournal.png", 128, 128, 44);
-        guiAnimationSpoof.Load("spoof.png", 128, 128, 14);
-    }
+    guiAnimationHint.Load("fxHint.png", 128, 128, 31);
+    guiAnimationJournal1.Load("fxJournal.png", 128, 128, 44);
+    guiAnimationSpoof.Load("spoof.png", 128, 128, 14);
     particle1 = picture("p_smoke.png", D);
     platform::midHandleImage(particle1);
     imageHintSmoke = picture("smoke.png", D);
@@ -132,8 +130,8 @@ void TGui::loadGraphics() {
 
     imageMsgItemFound = seldomShown("object_found_dialog_471_226.png", P);
     blackLabel = picture("blacklabel.png", D);
-    imageDialog = seldomShown("storyBox.png", D);
-    for (int k = 0; k < 4; ++k) imageDialogChar[static_cast<size_t>(k)] = seldomShown("char" + std::to_string(k) + ".png", D);
+    imageDialog = picture("storyBox.png", D);
+    for (int k = 0; k < 4; ++k) imageDialogChar[static_cast<size_t>(k)] = picture("char" + std::to_string(k) + ".png", D);
 
     imageMenuInGame = seldomShown("ingamemenu.png", P);
     imageMouseOverResume = seldomShown("resume_579_208.png", P);

@@ -29,6 +29,7 @@ struct Sheet {
     bool alphaNoted = false;     // `alpha` is made (at the latest when the colours go)
     bool coloursGone = false;
     bool coloursPutAway = false;  // they went before any texture was made of them
+    bool seldomShown = false;     // its colours go whenever it is not on screen
     // The file the pixels came from and whether black was masked: how the
     // colours are made again (for a new renderer) after they went. Empty for
     // pixels made in memory, whose colours are never let go.

@@ -146,7 +146,10 @@ void prepare(Image& image) {
     backend().prepareImage(image);
     if (!image.sheet) return;
     if (viewsLoading > 0) backend().prepareForView(*image.sheet);
-    else if (seldomShownLoading > 0) putAway(*image.sheet);
+    else if (seldomShownLoading > 0) {
+        image.sheet->seldomShown = true;
+        putAway(*image.sheet);
+    }
 }
 }  // namespace
 
@@ -182,13 +185,12 @@ void prepareReadAheadPictures() {
 
 void putAwayUnshownPictures() {
     if (!unshownToPutAway || viewsLoading > 0) return;
-    // Noting what a big picture's clicks need takes a few milliseconds: a
-    // couple a frame keep the fade smooth.
+    // A couple of milliseconds a frame keep the fade smooth.
     constexpr auto kBudget = std::chrono::milliseconds(2);
     const auto start = std::chrono::steady_clock::now();
     bool finished = true;
     picturecache::forEachHeld([&](Sheet& sheet, uint64_t& view) {
-        if (view >= viewsBegun || sheet.coloursGone || sheet.sourceUrl.empty()) return true;
+        if (!sheet.seldomShown || view >= viewsBegun || sheet.coloursGone) return true;
         if (std::chrono::steady_clock::now() - start >= kBudget) {
             finished = false;
             return false;

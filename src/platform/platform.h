@@ -46,7 +46,8 @@ public:
 // While one lives, the pictures loaded are shown only now and then (the
 // journal, the map, an effect of one scene): a backend that keeps the colours
 // itself lets them go at once, keeping what clicks need, and the first draw
-// reads them again.
+// reads them again. (Not for pictures a scene may show on the frame it is
+// entered: reading them there would stall the switch.)
 class LoadingSeldomShown {
 public:
     LoadingSeldomShown();
@@ -54,10 +55,9 @@ public:
     LoadingSeldomShown(const LoadingSeldomShown&) = delete;
     LoadingSeldomShown& operator=(const LoadingSeldomShown&) = delete;
 };
-// Pictures loaded before the view on screen and not drawn since: a backend
-// that keeps the colours itself (in textures) lets them go until a draw needs
-// them again, so that pictures seldom shown (the journal, the map, an effect
-// of one scene) hold no memory. A little each call, after a view is entered.
+// Pictures seldom shown that took their colours back for an earlier view and
+// were not drawn since let them go again. A little each call, after a view is
+// entered.
 void putAwayUnshownPictures();
 // Reads the pictures of the view about to be entered ahead (platform/read_ahead.h),
 // leaving out the ones the game holds anyway.

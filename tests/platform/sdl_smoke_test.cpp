@@ -359,9 +359,9 @@ TEST_P(SdlDrawing, APictureMadeAheadInPartIsDrawnWhole) {
     expectPixels(*shot, {{5, 5, red}, {1195, 299, red}, {5, 300, blue}, {1195, 399, blue}}, "whole");
 }
 
-// Pictures seldom shown keep no colours from their load, and pictures loaded
-// before a view and not drawn since let theirs go once it is entered. Their
-// first draw reads the colours again; their clicks answer as before.
+// Pictures seldom shown keep no colours from their load: their first draw
+// reads the colours again, and their clicks answer as before. Other pictures
+// keep theirs until drawn, whatever views come and go.
 TEST_P(SdlDrawing, PicturesPutAwayDrawAsBefore) {
     platform::ImagePtr seldom;
     {
@@ -370,35 +370,22 @@ TEST_P(SdlDrawing, PicturesPutAwayDrawAsBefore) {
     }
     ASSERT_TRUE(seldom);
     EXPECT_TRUE(seldom->sheet->coloursGone);
-    platform::ImagePtr ofTheView, cellsAgain;
     {
         platform::LoadingAView loading;
-        ofTheView = platform::loadImage(pictures().url("halfblack.png"));
-        cellsAgain = platform::loadAnimImage(pictures().url("cells.png"), 20, 10, 0, 2);
-        platform::putAwayUnshownPictures();  // not while the view loads
-        EXPECT_FALSE(flag->sheet->coloursGone);
     }
     for (int i = 0; i < 5; ++i) platform::putAwayUnshownPictures();
-    EXPECT_TRUE(flag->sheet->coloursGone) << "loaded before the view and not drawn since";
-    EXPECT_TRUE(white->sheet->coloursGone);
-    EXPECT_FALSE(cells->sheet->coloursGone) << "asked for again by the view";
-    EXPECT_FALSE(ofTheView->sheet->coloursGone);
+    EXPECT_FALSE(flag->sheet->coloursGone) << "loaded before the view, but not as seldom shown";
 
     EXPECT_EQ(platform::readPixel(seldom, 0, 5, 5).a, 0);
     EXPECT_EQ(platform::readPixel(seldom, 0, 25, 5).a, 255);
-    EXPECT_EQ(platform::readPixel(white, 0, 1, 1).a, 0);
-    EXPECT_EQ(platform::readPixel(white, 0, 5, 5).a, 255);
-    const Rgb whiteColour{255, 255, 255};
     auto shot = frame([&] {
         platform::setColor(0, 255, 0);
         platform::drawRect(0, 0, 400, 200);
         platform::setColor(255, 255, 255);
         platform::drawImage(seldom, 100, 100);
         platform::drawImage(flag, 200, 100);
-        platform::drawImage(white, 300, 100);
     });
-    expectPixels(*shot, {{105, 105, green}, {125, 105, red}, {205, 105, red}, {225, 105, blue},
-                         {300, 100, green}, {310, 110, whiteColour}}, "put away");
+    expectPixels(*shot, {{105, 105, green}, {125, 105, red}, {205, 105, red}, {225, 105, blue}}, "put away");
 }
 
 // A picture put away whose file has gone since draws nothing and says why.
@@ -427,7 +414,8 @@ TEST_P(SdlDrawing, APicturePutAwayWhoseFileWentDrawsNothing) {
 
 // A picture put away takes the colours the read-ahead read for the view, at
 // the switch: its first draw has nothing to read (here its file is gone by
-// then). A picture whose read-ahead a load took stays put away.
+// then). Left undrawn, it lets them go again once the next view is entered.
+// A picture whose read-ahead a load took stays put away.
 TEST_P(SdlDrawing, APicturePutAwayTakesItsColoursReadAhead) {
     for (const bool loadTakesIt : {false, true}) {
         SCOPED_TRACE(loadTakesIt ? "a load took it" : "nothing took it");
@@ -440,25 +428,49 @@ TEST_P(SdlDrawing, APicturePutAwayTakesItsColoursReadAhead) {
             effect = platform::loadImage(path, platform::MASKEDIMAGE);
         }
         ASSERT_TRUE(effect && effect->sheet->coloursPutAway);
-        platform::readAhead({path});
+        platform::readAheadForView({path});
         for (int i = 0; i < 200; ++i) {  // the worker's pace is its own
             platform::prepareReadAheadPictures();
             SDL_Delay(2);
         }
-        platform::ImagePtr plain = loadTakesIt ? platform::loadImage(path) : nullptr;
+        platform::ImagePtr plain;
+        {
+            platform::LoadingAView loading;
+            if (loadTakesIt) plain = platform::loadImage(path);
+        }
         std::filesystem::remove(path);
         platform::endReadAhead();
         EXPECT_EQ(effect->sheet->coloursGone, loadTakesIt);
-        auto shot = frame([&] {
-            platform::setColor(0, 255, 0);
-            platform::drawRect(0, 0, 400, 200);
-            platform::setColor(255, 255, 255);
-            platform::drawImage(effect, 100, 100);
-        });
-        if (!loadTakesIt) expectPixels(*shot, {{105, 105, green}, {125, 105, red}}, "masked, from the read-ahead");
+        platform::putAwayUnshownPictures();
+        EXPECT_EQ(effect->sheet->coloursGone, loadTakesIt) << "taken back for the view entered";
+        if (!loadTakesIt) {
+            auto shot = frame([&] {
+                platform::setColor(0, 255, 0);
+                platform::drawRect(0, 0, 400, 200);
+                platform::setColor(255, 255, 255);
+                platform::drawImage(effect, 100, 100);
+            });
+            expectPixels(*shot, {{105, 105, green}, {125, 105, red}}, "masked, from the read-ahead");
+        }
         EXPECT_EQ(platform::readPixel(effect, 0, 5, 5).a, 0);
         EXPECT_EQ(platform::readPixel(effect, 0, 25, 5).a, 255);
     }
+    // Taken back and not drawn: put away again after the next view.
+    sdltest::TempFolder folder;
+    const std::string path = folder.file("again.png");
+    sdltest::writePng(path, 20, 20, [](int, int) { return kRed; });
+    platform::ImagePtr effect;
+    {
+        platform::LoadingSeldomShown later;
+        effect = platform::loadImage(path);
+    }
+    platform::readAheadForView({path});
+    { platform::LoadingAView loading; }
+    platform::endReadAhead();
+    ASSERT_FALSE(effect->sheet->coloursGone);
+    { platform::LoadingAView loading; }
+    for (int i = 0; i < 5; ++i) platform::putAwayUnshownPictures();
+    EXPECT_TRUE(effect->sheet->coloursGone && effect->sheet->coloursPutAway);
 }
 
 // A small picture made ahead shares a page with others. Each must look exactly
