@@ -104,8 +104,13 @@ public:
 
 private:
     // The queued pictures in load order: where each goes and its file.
-    std::vector<std::pair<platform::ImagePtr*, std::string>> queuedPictures();
-    std::vector<std::pair<platform::ImagePtr*, std::string>> queuedGraphics;
+    struct QueuedPicture {
+        platform::ImagePtr* slot;
+        std::string url;
+        bool seldomShown;  // shown at a click only: holds no colours until then
+    };
+    std::vector<QueuedPicture> queuedPictures();
+    std::vector<QueuedPicture> queuedGraphics;
     bool graphicsQueued = false;  // the pictures left in the queue, then the fonts
     size_t nextQueuedGraphic = 0;
 

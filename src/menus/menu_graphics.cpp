@@ -2,6 +2,7 @@
 // that alone loads before them; the rest loads in the same order, a piece a
 // frame while the logos show, and whatever is left loads at once before the
 // menu first shows.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,11 +14,13 @@ const std::string menuFolder = "zip::graphics.zip//graphics/menu/";
 const std::string fontFace = "zip::graphics.zip//graphics/Melbourne_reg.otf";
 }  // namespace
 
-std::vector<std::pair<platform::ImagePtr*, std::string>> TMenu::queuedPictures() {
-    std::vector<std::pair<platform::ImagePtr*, std::string>> pictures;
-    auto menu = [&](platform::ImagePtr& slot, const std::string& name) { pictures.emplace_back(&slot, menuFolder + name); };
-    pictures.emplace_back(&imageLogoTalvo, "talvologo.jpg");
-    menu(imageLoadingScreen, "loadingScreen.jpg");
+std::vector<TMenu::QueuedPicture> TMenu::queuedPictures() {
+    std::vector<QueuedPicture> pictures;
+    auto menu = [&](platform::ImagePtr& slot, const std::string& name, bool seldomShown = false) {
+        pictures.push_back({&slot, menuFolder + name, seldomShown});
+    };
+    pictures.push_back({&imageLogoTalvo, "talvologo.jpg", false});
+    menu(imageLoadingScreen, "loadingScreen.jpg", true);  // once as each game loads
     menu(imageGameLogo, "gameLogo.png");
     menu(imageMenuBackground, "mainmenu.jpg");
 
@@ -44,7 +47,7 @@ std::vector<std::pair<platform::ImagePtr*, std::string>> TMenu::queuedPictures()
         "profiles_446_82.png",    "newGame_447_82.png",       "options_447_82.png",        "credits_447_82.png",
         "exitGame_437_167.png",   "newProfile_437_167.png",   "deleteProfile_437_167.png",
     };
-    for (size_t i = 0; i < windows.size(); ++i) menu(imageMenuWindow[i], windows[i]);
+    for (size_t i = 0; i < windows.size(); ++i) menu(imageMenuWindow[i], windows[i], true);
 
     menu(imageMenuCheckbox, "checkbox.png");
     menu(imageMenuCheckboxOver, "checkboxOver.png");
@@ -73,8 +76,10 @@ void TMenu::loadFirstLogo() {
 bool TMenu::loadNextGraphic() {
     if (!graphicsQueued) return false;
     if (nextQueuedGraphic < queuedGraphics.size()) {
-        const auto& [slot, url] = queuedGraphics[nextQueuedGraphic++];
-        *slot = platform::loadImage(url, 0);
+        const QueuedPicture& queued = queuedGraphics[nextQueuedGraphic++];
+        std::optional<platform::LoadingSeldomShown> later;
+        if (queued.seldomShown) later.emplace();
+        *queued.slot = platform::loadImage(queued.url, 0);
         return true;
     }
     // The fonts come last, as the menu's current font.
