@@ -67,15 +67,13 @@ void TScene::loadGraphicsForGame() {
     {
         // The explosion and the sparks each belong to one scene.
         platform::LoadingSeldomShown later;
-        animExplosion.Load("explosion.png", 256, 256, 48);
-        reportIfMissing(animExplosion.Image, "graphics/anim/explosion.png");
+        animExplosion.Load(sceneassets::explosionFile, 256, 256, 48);
+        reportIfMissing(animExplosion.Image, "graphics/anim/" + sceneassets::explosionFile);
         sceneExplosion = TSceneAnimation{};
 
-        for (int i = 0; i < 3; ++i) {
-            imageScanteie[static_cast<size_t>(i)] =
-                loadPicture("graphics/levels/additional/spark" + std::to_string(i) + ".png");
-            imageScanteieGlow[static_cast<size_t>(i)] =
-                loadPicture("graphics/levels/additional/sparkGlow" + std::to_string(i) + ".png");
+        for (int i = 0; i < sceneassets::numberOfSparks; ++i) {
+            imageScanteie[static_cast<size_t>(i)] = loadPicture(sceneassets::sparkMember(i));
+            imageScanteieGlow[static_cast<size_t>(i)] = loadPicture(sceneassets::sparkGlowMember(i));
         }
     }
 

@@ -82,11 +82,12 @@ std::vector<std::string> urlsForScene(int n) {
         for (const sceneoverlays::OverlayRow& row : *rows) {
             if (row.scene != n) continue;
             if (row.effect == sceneoverlays::OverlayEffect::Explosion)
-                urls.push_back(graphicsUrl("graphics/anim/explosion.png"));
+                urls.push_back(graphicsUrl("graphics/anim/" + sceneassets::explosionFile));
             if (row.effect == sceneoverlays::OverlayEffect::Sparks)
-                for (const char* name : {"spark", "sparkGlow"})
-                    for (int i = 0; i < 3; ++i)
-                        urls.push_back(graphicsUrl("graphics/levels/additional/" + std::string(name) + std::to_string(i) + ".png"));
+                for (int i = 0; i < sceneassets::numberOfSparks; ++i) {
+                    urls.push_back(graphicsUrl(sceneassets::sparkMember(i)));
+                    urls.push_back(graphicsUrl(sceneassets::sparkGlowMember(i)));
+                }
         }
     }
     return urls;
