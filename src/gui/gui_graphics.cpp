@@ -72,9 +72,15 @@ void TGui::loadGraphics() {
     imageCursorSpark = strip("cursorspark.png", 64, 64, 14);
     cursorImage = platform::loadImage("zip::graphics.zip//graphics/cursor.bmp", D);
 
-    guiAnimationHint.Load("fxHint.png", 128, 128, 31);
-    guiAnimationJournal1.Load("fxJournal.png", 128, 128, 44);
-    guiAnimationSpoof.Load("spoof.png", 128, 128, 14);
+    {
+        platform::LoadingSeldomShown later;  // at a click on the crystal
+        guiAnimationHint.Load("fxHint.png", 128, 128, 31);
+    }
+    guiAnimationJournal1.Load("fxJournal.png", 128, 128, 44);  // may glow as a scene is entered
+    {
+        platform::LoadingSeldomShown later;  // at a click: a hint, or a puff of the scene's rules
+        guiAnimationSpoof.Load("spoof.png", 128, 128, 14);
+    }
     particle1 = picture("p_smoke.png", D);
     platform::midHandleImage(particle1);
     imageHintSmoke = picture("smoke.png", D);
