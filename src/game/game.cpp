@@ -159,7 +159,6 @@ void TGame::updateFadeEffect() {
             platform::endReadAhead();  // pictures read for nothing go at once
         }
     } else if (fadeState == 2) {
-        platform::putAwayUnshownPictures();
         fadeAlpha = fadeAlpha - step;
         if (fadeAlpha < 0.0f) {
             fadeAlpha = 0.0f;

@@ -61,7 +61,7 @@ public:
     // A picture loaded with the scene or minigame being entered: the backend
     // may keep it with the view's other small pictures (one texture for all).
     virtual void prepareForView(Sheet&) {}
-    // A picture not drawn for a while: a backend that keeps the colours itself
+    // A picture seldom shown, not on screen: a backend that keeps the colours itself
     // may let the sheet's go, to be read again by the draw that needs them.
     virtual void putAway(Sheet&) {}
     virtual void drawImage(const Image& image, float x, float y, int frame, const DrawState& state) = 0;

@@ -13,7 +13,6 @@ namespace {
 struct Held {
     FileIdentity file;
     uint64_t backend = 0;
-    uint64_t view = 0;
     std::weak_ptr<Sheet> sheet;
 };
 
@@ -34,7 +33,7 @@ bool fileOf(const std::string& url, FileIdentity& out) {
 
 }  // namespace
 
-std::shared_ptr<Sheet> find(const std::string& url, bool masked, uint64_t backend, uint64_t view) {
+std::shared_ptr<Sheet> find(const std::string& url, bool masked, uint64_t backend) {
     const auto found = held().find({url, masked});
     if (found == held().end()) return nullptr;
     std::shared_ptr<Sheet> sheet = found->second.sheet.lock();
@@ -43,35 +42,23 @@ std::shared_ptr<Sheet> find(const std::string& url, bool masked, uint64_t backen
         held().erase(found);
         return nullptr;
     }
-    found->second.view = view;
     return sheet;
 }
 
-void note(const std::string& url, bool masked, uint64_t backend, uint64_t view, const std::shared_ptr<Sheet>& sheet) {
+void note(const std::string& url, bool masked, uint64_t backend, const std::shared_ptr<Sheet>& sheet) {
     FileIdentity file;
     if (!fileOf(url, file)) return;  // nothing to tell a later version of it by
-    held()[{url, masked}] = Held{file, backend, view, sheet};
+    held()[{url, masked}] = Held{file, backend, sheet};
 }
 
-bool heldSince(const std::string& url, uint64_t view) {
-    for (const bool masked : {false, true}) {
-        const auto found = held().find({url, masked});
-        if (found == held().end() || found->second.view >= view) continue;
-        const std::shared_ptr<Sheet> sheet = found->second.sheet.lock();
-        if (sheet && !sheet->coloursPutAway) return true;
-    }
-    return false;
-}
-
-void forEachHeld(const std::function<bool(Sheet&, uint64_t& view)>& visit) {
+void forEachHeld(const std::function<void(const std::shared_ptr<Sheet>&)>& visit) {
     for (auto entry = held().begin(); entry != held().end();) {
-        std::shared_ptr<Sheet> sheet = entry->second.sheet.lock();
-        if (!sheet) {
+        if (std::shared_ptr<Sheet> sheet = entry->second.sheet.lock()) {
+            visit(sheet);
+            ++entry;
+        } else {
             entry = held().erase(entry);
-            continue;
         }
-        if (!visit(*sheet, entry->second.view)) return;
-        ++entry;
     }
 }
 

@@ -15,18 +15,11 @@
 
 namespace platform::picturecache {
 
-// Each sheet remembers the last view (scene or minigame entered, counted by
-// the caller) whose loads asked for it.
-
-// The held sheet of this file, or nullptr; a sheet found now belongs to `view` too.
-std::shared_ptr<Sheet> find(const std::string& url, bool masked, uint64_t backend, uint64_t view);
+// The held sheet of this file, or nullptr.
+std::shared_ptr<Sheet> find(const std::string& url, bool masked, uint64_t backend);
 // Notes a sheet just made, for the loads that follow while it is held.
-void note(const std::string& url, bool masked, uint64_t backend, uint64_t view, const std::shared_ptr<Sheet>& sheet);
-// True when a sheet of this file (masked or not) is held since before view
-// `view` and keeps its colours or textures (was not put away).
-bool heldSince(const std::string& url, uint64_t view);
-// Calls `visit` with every sheet still held and the last view that asked for
-// it (which `visit` may renew), until `visit` returns false.
-void forEachHeld(const std::function<bool(Sheet&, uint64_t& view)>& visit);
+void note(const std::string& url, bool masked, uint64_t backend, const std::shared_ptr<Sheet>& sheet);
+// Calls `visit` with every sheet still held.
+void forEachHeld(const std::function<void(const std::shared_ptr<Sheet>&)>& visit);
 
 }  // namespace platform::picturecache

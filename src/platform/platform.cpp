@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <cstdio>
 #include <random>
@@ -28,6 +27,8 @@ namespace {
 std::shared_ptr<Backend> installed;
 InputState input;
 int presented = 0;
+// Pictures seldom shown that the last switch gave their colours back.
+std::vector<std::weak_ptr<Sheet>> takenBack;
 DrawState state;
 FontPtr currentFont;
 std::mt19937_64 generator{0};
@@ -53,6 +54,7 @@ void reportMissingOnce(const std::string& what, const std::string& name) {
 void installBackend(std::shared_ptr<Backend> backend) {
     installed = std::move(backend);
     ++backendGeneration;  // what the last backend prepared is not this one's
+    takenBack.clear();
     input = InputState{};
     presented = 0;
     session::reset();
@@ -117,14 +119,12 @@ void putAway(Sheet& sheet) {
 
 int viewsLoading = 0;
 int seldomShownLoading = 0;
-uint64_t viewsBegun = 0;
-bool unshownToPutAway = false;
 
 // The sheet of a picture file: held already, read ahead, or read and decoded
 // now (saying why on the console when it cannot be).
 std::shared_ptr<Sheet> sheetFor(const std::string& url, int flags) {
     const bool masked = (flags & MASKEDIMAGE) != 0;
-    if (std::shared_ptr<Sheet> held = picturecache::find(url, masked, backendGeneration, viewsBegun)) return held;
+    if (std::shared_ptr<Sheet> held = picturecache::find(url, masked, backendGeneration)) return held;
     std::shared_ptr<Sheet> sheet = takeReadAheadFor(url, masked);
     if (!sheet) {
         std::vector<uint8_t> bytes;
@@ -138,7 +138,7 @@ std::shared_ptr<Sheet> sheetFor(const std::string& url, int flags) {
         if (masked) maskBlack(*sheet);
     }
     sheet->sourceUrl = url;
-    picturecache::note(url, masked, backendGeneration, viewsBegun, sheet);
+    picturecache::note(url, masked, backendGeneration, sheet);
     return sheet;
 }
 
@@ -153,11 +153,7 @@ void prepare(Image& image) {
 }
 }  // namespace
 
-LoadingAView::LoadingAView() {
-    ++viewsLoading;
-    ++viewsBegun;
-    unshownToPutAway = true;
-}
+LoadingAView::LoadingAView() { ++viewsLoading; }
 LoadingAView::~LoadingAView() { --viewsLoading; }
 
 LoadingSeldomShown::LoadingSeldomShown() { ++seldomShownLoading; }
@@ -183,48 +179,39 @@ void prepareReadAheadPictures() {
     prepareReadAhead([](Sheet& sheet) { return backend().prepareAhead(sheet); }, kBudgetMs);
 }
 
-void putAwayUnshownPictures() {
-    if (!unshownToPutAway || viewsLoading > 0) return;
-    // A couple of milliseconds a frame keep the fade smooth.
-    constexpr auto kBudget = std::chrono::milliseconds(2);
-    const auto start = std::chrono::steady_clock::now();
-    bool finished = true;
-    picturecache::forEachHeld([&](Sheet& sheet, uint64_t& view) {
-        if (!sheet.seldomShown || view >= viewsBegun || sheet.coloursGone) return true;
-        if (std::chrono::steady_clock::now() - start >= kBudget) {
-            finished = false;
-            return false;
-        }
-        putAway(sheet);
-        return true;
-    });
-    unshownToPutAway = !finished;
-}
-
 void readAheadForView(std::vector<std::string> urls) {
-    // What the game has held since before this view stays held through the
-    // switch; reading it again would be for nothing (unless it was put away).
-    std::erase_if(urls, [](const std::string& url) { return picturecache::heldSince(url, viewsBegun); });
+    // A picture seldom shown that holds its colours, or textures made of them,
+    // needs nothing read; one put away does.
+    std::erase_if(urls, [](const std::string& url) {
+        for (const bool masked : {false, true}) {
+            const std::shared_ptr<Sheet> held = picturecache::find(url, masked, backendGeneration);
+            if (held && held->seldomShown && !held->coloursPutAway) return true;
+        }
+        return false;
+    });
     readAhead(std::move(urls));
 }
 
 void endReadAhead() {
+    // What the last switch gave back and that view did not draw goes again.
+    for (const std::weak_ptr<Sheet>& given : takenBack)
+        if (const std::shared_ptr<Sheet> sheet = given.lock()) putAway(*sheet);
+    takenBack.clear();
     // A picture put away that the view may show (an effect of the scene) takes
     // the colours read ahead, and what was made of them, so that its first
     // draw neither decodes nor stalls.
-    picturecache::forEachHeld([](Sheet& sheet, uint64_t& view) {
-        if (!sheet.coloursPutAway) return true;
-        std::shared_ptr<Sheet> ahead = takeUnclaimedReadAhead(sheet.sourceUrl);
-        if (!ahead || ahead->coloursGone || ahead->width != sheet.width || ahead->height != sheet.height) return true;
-        if (sheet.masked) {
+    picturecache::forEachHeld([](const std::shared_ptr<Sheet>& sheet) {
+        if (!sheet->coloursPutAway) return;
+        std::shared_ptr<Sheet> ahead = takeUnclaimedReadAhead(sheet->sourceUrl);
+        if (!ahead || ahead->coloursGone || ahead->width != sheet->width || ahead->height != sheet->height) return;
+        if (sheet->masked) {
             maskBlack(*ahead);
             ahead->backendData.reset();  // made from the unmasked colours
         }
-        sheet.rgba = std::move(ahead->rgba);
-        if (ahead->backendData) sheet.backendData = std::move(ahead->backendData);
-        sheet.coloursGone = sheet.coloursPutAway = false;
-        view = viewsBegun;
-        return true;
+        sheet->rgba = std::move(ahead->rgba);
+        if (ahead->backendData) sheet->backendData = std::move(ahead->backendData);
+        sheet->coloursGone = sheet->coloursPutAway = false;
+        takenBack.push_back(sheet);
     });
     dropReadAhead();
 }

@@ -55,15 +55,12 @@ public:
     LoadingSeldomShown(const LoadingSeldomShown&) = delete;
     LoadingSeldomShown& operator=(const LoadingSeldomShown&) = delete;
 };
-// Pictures seldom shown that took their colours back for an earlier view and
-// were not drawn since let them go again. A little each call, after a view is
-// entered.
-void putAwayUnshownPictures();
 // Reads the pictures of the view about to be entered ahead (platform/read_ahead.h),
-// leaving out the ones the game holds anyway.
+// leaving out the pictures seldom shown that are ready to draw.
 void readAheadForView(std::vector<std::string> urls);
-// After the switch: pictures put away that were read ahead for the view take
-// their colours back; the rest of what was read ahead goes.
+// After the switch: pictures seldom shown that were read ahead for the view
+// take their colours back (and let them go again at the next switch unless
+// drawn); the rest of what was read ahead goes.
 void endReadAhead();
 void midHandleImage(const ImagePtr& image);
 void setImageHandle(const ImagePtr& image, int x, int y);

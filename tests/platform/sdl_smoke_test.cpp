@@ -111,6 +111,16 @@ protected:
         return shot;
     }
 
+    // A frame of pictures drawn over a green backdrop, where see-through shows.
+    std::unique_ptr<sdltest::Screenshot> frameOnGreen(const std::function<void()>& draw) {
+        return frame([&] {
+            platform::setColor(0, 255, 0);
+            platform::drawRect(0, 0, 400, 200);
+            platform::setColor(255, 255, 255);
+            draw();
+        });
+    }
+
     void expectPixels(const sdltest::Screenshot& shot, const std::vector<Expect>& pixels,
                       const std::string& name) {
         for (const auto& e : pixels) {
@@ -333,10 +343,7 @@ TEST_P(SdlDrawing, PicturesMadeAheadDrawAsTheirLoadsAsk) {
         platform::ImagePtr masked = platform::loadImage(url, platform::MASKEDIMAGE);
         platform::dropReadAhead();
         ASSERT_TRUE(masked && (plain || !twice));
-        auto shot = frame([&] {
-            platform::setColor(0, 255, 0);
-            platform::drawRect(0, 0, 400, 200);
-            platform::setColor(255, 255, 255);
+        auto shot = frameOnGreen([&] {
             platform::drawImage(masked, 100, 100);
             if (plain) platform::drawImage(plain, 200, 100);
         });
@@ -370,18 +377,16 @@ TEST_P(SdlDrawing, PicturesPutAwayDrawAsBefore) {
     }
     ASSERT_TRUE(seldom);
     EXPECT_TRUE(seldom->sheet->coloursGone);
-    {
+    for (int i = 0; i < 2; ++i) {  // two scenes entered
+        platform::readAheadForView({});
         platform::LoadingAView loading;
+        platform::endReadAhead();
     }
-    for (int i = 0; i < 5; ++i) platform::putAwayUnshownPictures();
     EXPECT_FALSE(flag->sheet->coloursGone) << "loaded before the view, but not as seldom shown";
 
     EXPECT_EQ(platform::readPixel(seldom, 0, 5, 5).a, 0);
     EXPECT_EQ(platform::readPixel(seldom, 0, 25, 5).a, 255);
-    auto shot = frame([&] {
-        platform::setColor(0, 255, 0);
-        platform::drawRect(0, 0, 400, 200);
-        platform::setColor(255, 255, 255);
+    auto shot = frameOnGreen([&] {
         platform::drawImage(seldom, 100, 100);
         platform::drawImage(flag, 200, 100);
     });
@@ -401,12 +406,7 @@ TEST_P(SdlDrawing, APicturePutAwayWhoseFileWentDrawsNothing) {
     ASSERT_TRUE(picture && picture->sheet->coloursGone);
     std::filesystem::remove(path);
     testing::internal::CaptureStderr();
-    auto shot = frame([&] {
-        platform::setColor(0, 255, 0);
-        platform::drawRect(0, 0, 400, 200);
-        platform::setColor(255, 255, 255);
-        platform::drawImage(picture, 100, 100);
-    });
+    auto shot = frameOnGreen([&] { platform::drawImage(picture, 100, 100); });
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read " + path + " again"), std::string::npos);
     expectPixels(*shot, {{105, 105, green}}, "nothing drawn");
     EXPECT_EQ(platform::readPixel(picture, 0, 5, 5).a, 255) << "its clicks still answer";
@@ -414,7 +414,7 @@ TEST_P(SdlDrawing, APicturePutAwayWhoseFileWentDrawsNothing) {
 
 // A picture put away takes the colours the read-ahead read for the view, at
 // the switch: its first draw has nothing to read (here its file is gone by
-// then). Left undrawn, it lets them go again once the next view is entered.
+// then). Left undrawn, it lets them go again at the next switch.
 // A picture whose read-ahead a load took stays put away.
 TEST_P(SdlDrawing, APicturePutAwayTakesItsColoursReadAhead) {
     for (const bool loadTakesIt : {false, true}) {
@@ -440,16 +440,9 @@ TEST_P(SdlDrawing, APicturePutAwayTakesItsColoursReadAhead) {
         }
         std::filesystem::remove(path);
         platform::endReadAhead();
-        EXPECT_EQ(effect->sheet->coloursGone, loadTakesIt);
-        platform::putAwayUnshownPictures();
         EXPECT_EQ(effect->sheet->coloursGone, loadTakesIt) << "taken back for the view entered";
         if (!loadTakesIt) {
-            auto shot = frame([&] {
-                platform::setColor(0, 255, 0);
-                platform::drawRect(0, 0, 400, 200);
-                platform::setColor(255, 255, 255);
-                platform::drawImage(effect, 100, 100);
-            });
+            auto shot = frameOnGreen([&] { platform::drawImage(effect, 100, 100); });
             expectPixels(*shot, {{105, 105, green}, {125, 105, red}}, "masked, from the read-ahead");
         }
         EXPECT_EQ(platform::readPixel(effect, 0, 5, 5).a, 0);
@@ -465,11 +458,10 @@ TEST_P(SdlDrawing, APicturePutAwayTakesItsColoursReadAhead) {
         effect = platform::loadImage(path);
     }
     platform::readAheadForView({path});
-    { platform::LoadingAView loading; }
     platform::endReadAhead();
     ASSERT_FALSE(effect->sheet->coloursGone);
-    { platform::LoadingAView loading; }
-    for (int i = 0; i < 5; ++i) platform::putAwayUnshownPictures();
+    platform::readAheadForView({});  // the next scene
+    platform::endReadAhead();
     EXPECT_TRUE(effect->sheet->coloursGone && effect->sheet->coloursPutAway);
 }
 
