@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "autoplay/autoplayer.h"
+#include "autoplay/screen_player.h"
 
 #include "game/app.h"
 #include "game/command_line.h"
@@ -57,7 +58,11 @@ int main(int argc, char** argv) {
             platform::installBackend(platform::makeSdlBackend());
             platform::watchDisplayLoss(keepGameBeforeLeaving);
         }
-        if (options.autoplay) {
+        if (options.autoplayWithTheScreenOnly) {
+            ScreenPlayer player;
+            status = runGame(options, [&player] { return player.beforeFrame(); });
+            if (status == 0 && !player.finished()) status = 1;
+        } else if (options.autoplay) {
             AutoPlayer player;
             std::string problem;
             if (!player.prepare(problem)) {

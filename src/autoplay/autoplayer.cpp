@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "autoplay/common_moves.h"
 #include "autoplay/puzzle_solvers.h"
 #include "core/game_wide.h"
 #include "game/game.h"
@@ -20,29 +21,14 @@
 
 namespace {
 
-// Where the player presses: menu buttons, the boxes' buttons, the HUD.
-constexpr int menuPlayX = 300, menuPlayY = 400;
-constexpr int normalX = 600, normalY = 320;
-constexpr int startX = 640, startY = 575;
-constexpr int anywhereX = 640, anywhereY = 300;  // story pages, dialogues, tutorial boxes
-constexpr int okX = 743, okY = 400;              // the found box's OK
-constexpr int journalCloseX = 1061 + 27, journalCloseY = 87 + 31;
-constexpr int mapCloseX = 970, mapCloseY = 75;
-constexpr int resumeX = 643, resumeY = 227;
-constexpr int mainMenuX = 643, mainMenuY = 450;
-constexpr int yesX = 545, yesY = 451, noX = 738, noY = 451;
-constexpr int mapButtonX = 210 + 37, mapButtonY = 619 + 43;
-constexpr int leftArrowX = 292 + 30, rightArrowX = 931 + 30, arrowY = 679 + 39;
-constexpr int boardX = 640, boardY = 762;  // the interface board below the slots
-constexpr int puzzleMiddleX = 640, puzzleMiddleY = 329;  // where an object is put into a puzzle
-constexpr int puzzleBackX = 640, puzzleBackY = 627;
-constexpr int menuButtonWait = 14;  // a menu button acts 100 ms after its press
+using namespace moves;
+
 constexpr int stuckFrames = 20000;  // nothing moved for this long: the player is stuck
 constexpr int maximumTriesAtStep = 4000;
 constexpr int sweepStep = 50;      // the grid of the last-resort sweep
 constexpr int saveAtStep = 10;      // the first time back to the main menu, from a scene
 
-int x(int layoutX) { return layoutX - screenOffsetX; }
+int x(int layoutX) { return screenX(layoutX); }
 
 }  // namespace
 
@@ -138,23 +124,9 @@ void AutoPlayer::decide() {
 
 void AutoPlayer::inMainMenu() {
     if (saving_ == Saving::LeaveAsked) saving_ = Saving::AtMainMenu;
-    switch (menuState) {
-    case menuscreen::newProfile:
-        hands_.type(profileName_);
-        hands_.key(platform::KEY_ENTER, menuButtonWait);
-        return;
-    case menuscreen::main:
-        if (saving_ == Saving::AtMainMenu) saving_ = Saving::Continuing;
-        hands_.click(menuPlayX, menuPlayY, menuButtonWait);
-        return;
-    case menuscreen::difficulty:
-        hands_.click(normalX, normalY, menuButtonWait);
-        hands_.click(startX, startY, menuButtonWait);
-        return;
-    default:
+    if (menuState == menuscreen::main && saving_ == Saving::AtMainMenu) saving_ = Saving::Continuing;
+    if (!startFromMainMenu(hands_, profileName_))
         fail("the main menu shows screen " + std::to_string(menuState) + ", which the automatic player does not use");
-        return;
-    }
 }
 
 void AutoPlayer::inPlay() {
@@ -182,25 +154,13 @@ void AutoPlayer::inPlay() {
         }
     }
     if (gameApp->myGui->isHintSpoofPlaying == 1 || guiMode != 0) {
-        closeOverlay();
+        closeOverlay(hands_);
         return;
     }
     switch (gameLogic->currentSceneType) {
     case 1: solvePuzzle(); return;
     case 2: searchHiddenObjects(); return;
     default: followHint(); return;
-    }
-}
-
-void AutoPlayer::closeOverlay() {
-    switch (guiMode) {
-    case 1: hands_.click(x(mapCloseX), mapCloseY, 4); return;
-    case 2: hands_.click(x(journalCloseX), journalCloseY, 4); return;
-    case 4: hands_.click(x(okX), okY, 4); return;
-    case 6: hands_.click(x(resumeX), resumeY, 4); return;
-    case 8:
-    case 9: hands_.click(x(noX), noY, 4); return;
-    default: hands_.click(anywhereX, anywhereY, 4); return;  // dialogues, tutorial boxes, the hint picture
     }
 }
 
@@ -256,7 +216,7 @@ void AutoPlayer::solvePuzzle() {
             hands_.click(x(puzzleBackX), puzzleBackY, 4);
             return;
         }
-        if (takeInHand(row->placedObject)) hands_.click(x(puzzleMiddleX), puzzleMiddleY, 4);
+        if (takeInHand(hands_, row->placedObject)) hands_.click(x(puzzleMiddleX), puzzleMiddleY, 4);
         return;
     }
     saveAndContinueWhen(savesContinued_ == 1 && puzzlePresses_ >= 3);
@@ -270,23 +230,9 @@ void AutoPlayer::solvePuzzle() {
         hands_.wait(5);  // solved: the host ends it
         return;
     }
-    if (press->holding >= 0 && !takeInHand(press->holding)) return;
+    if (press->holding >= 0 && !takeInHand(hands_, press->holding)) return;
     ++puzzlePresses_;
     hands_.click(x(press->x), press->y, 3);
-}
-
-bool AutoPlayer::takeInHand(int object) {
-    if (objectInHand == object) return true;
-    const int slot = gameLogic->InvetoryObject[static_cast<size_t>(object)].inventorySlot - gameApp->myGui->inventoryStart;
-    if (slot < 0) {
-        hands_.click(x(leftArrowX), arrowY, 2);
-    } else if (slot >= TGui::numberOfSlots) {
-        hands_.click(x(rightArrowX), arrowY, 2);
-    } else {
-        const TVector2 at = gameApp->myGui->posSlot[static_cast<size_t>(slot)];
-        hands_.click(x(at.X + TGui::slotSize / 2), at.Y + TGui::slotSize / 2, 2);
-    }
-    return false;
 }
 
 void AutoPlayer::followHint() {
@@ -383,7 +329,7 @@ void AutoPlayer::tryAtPlace(const Goal& goal) {
         return;
     }
     if (usingObject_) {
-        if (takeInHand(using_.object)) {
+        if (takeInHand(hands_, using_.object)) {
             usingObject_ = false;
             hands_.click(x(using_.x), using_.y, 6);
         }

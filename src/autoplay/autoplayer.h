@@ -49,7 +49,6 @@ private:
     void decide();
     void inMainMenu();
     void inPlay();
-    void closeOverlay();
     void searchHiddenObjects();
     void solvePuzzle();
     void followHint();
@@ -62,8 +61,6 @@ private:
     // A scene where a quest object lies that a way leads to, -1 none.
     int sceneWithSomethingToTake() const;
     bool scenePuzzlePress(int& px, int& py) const;
-    // Presses towards holding `object`; true once it is in hand.
-    bool takeInHand(int object);
     void saveAndContinueWhen(bool occasion);
     void fail(const std::string& why);
     // Everything that shows the game moving on, and the same without what only

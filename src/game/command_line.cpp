@@ -63,7 +63,17 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
         else if (arg == "--replay") ok = value(out.replayPath);
         else if (arg == "--dump") ok = value(out.dumpPath);
         else if (arg == "--headless") ok = flag(out.headless);
-        else if (arg == "--autoplay") ok = flag(out.autoplay);
+        else if (arg == "--autoplay") {
+            // "--autoplay" alone follows the walkthrough; "--autoplay=player" sees only the screen.
+            out.autoplay = true;
+            if (hasInlineValue) {
+                if (inlineValue == "player") out.autoplayWithTheScreenOnly = true;
+                else if (inlineValue != "walkthrough") {
+                    error = "--autoplay takes walkthrough or player, not \"" + std::string(inlineValue) + "\"";
+                    ok = false;
+                }
+            }
+        }
         else if (arg == "--frames") {
             ok = value(frames);
             if (ok && !positiveNumber(frames, out.frames)) {
@@ -112,6 +122,8 @@ std::string usageText() {
            "  --autoplay       the automatic player plays a new game to the outro, in a\n"
            "                   temporary folder of its own (your profiles are not touched),\n"
            "                   and records it to --record FILE (else autoplay.rec)\n"
+           "  --autoplay=player  the same with a player that sees only the screen: the\n"
+           "                   hint crystal, the cursor's shapes, the texts and pictures\n"
            "  --frames N       leave after N frames\n"
            "  --dump FILE      write where the player is to FILE when the replay (or the\n"
            "                   game) ends\n"

@@ -215,6 +215,8 @@ public:
     void drawJournal();
 
     // ---- map (gui_map.cpp)
+    // Whether map icon `index` is on the map that opens now (home or island).
+    static bool onCurrentMap(int index);
     void updateMapHover(int mouseX, int mouseY);
     // A press on a location of the current map (travel or refusal); true when it acted.
     bool pressMapIcon(int mx, int my);
@@ -230,6 +232,9 @@ public:
     void drawInGameMenu(int mode);
 };
 
+// The navigation cursor a point of an adventure scene shows: 0..4 the way icons,
+// 5 the hand over something to take, 6 the eye over something to look at, -1 none.
+int navigationCursorAt(const TScene& scene, int mx, int my);
 // Whether (x, y) lies strictly inside the layout rectangle, shifted by screenOffsetX.
 bool insideStrict(const TRect& rect, int x, int y);
 // The same with every edge included.

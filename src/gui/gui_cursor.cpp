@@ -40,30 +40,35 @@ constexpr NavCursor navCursors[7] = {
 
 }  // namespace
 
-void TGui::chooseCursor(const TScene& scene, int mx, int my) {
-    if (scene.sceneType == 1 || guiMode != 0 || objectInHand != -1 || !gameLogic) return;
-
+int navigationCursorAt(const TScene& scene, int mx, int my) {
+    int cursor = -1;
     for (const THotspot& hotspot : scene.sceneHotspot) {
         if (!strictlyInside(mx, my, hotspot.posX, hotspot.posY, hotspot.width, hotspot.height)) continue;
         if (hotspot.hotspotType == 2) {
-            if (gameLogic->isSceneOpen(hotspot.jumpTo) == 1) flagNav = hotspot.navigationIcon;
-            else if (hotspot.text != "null") flagNav = 6;
+            if (gameLogic->isSceneOpen(hotspot.jumpTo) == 1) cursor = hotspot.navigationIcon;
+            else if (hotspot.text != "null") cursor = 6;
         } else if (hotspot.hotspotType == 3) {
             if (minigameOpen(hotspot.jumpToMinigame)) {
-                flagNav = hotspot.navigationIcon;
+                cursor = hotspot.navigationIcon;
                 break;
             }
-            if (hotspot.text != "null") flagNav = 6;
+            if (hotspot.text != "null") cursor = 6;
         } else if (hotspot.hotspotType == 1) {
-            if (hotspot.logicID == -1 || logicHotspotActive(hotspot.logicID)) flagNav = 6;
+            if (hotspot.logicID == -1 || logicHotspotActive(hotspot.logicID)) cursor = 6;
         }
     }
 
     for (const TQuestObject& object : scene.qo) {
         if (strictlyInside(mx, my, object.PosX, object.PosY, object.imgWidth, object.imgHeight) &&
             questObjectAlive(object.Id))
-            flagNav = 5;
+            cursor = 5;
     }
+    return cursor;
+}
+
+void TGui::chooseCursor(const TScene& scene, int mx, int my) {
+    if (scene.sceneType == 1 || guiMode != 0 || objectInHand != -1 || !gameLogic) return;
+    if (const int cursor = navigationCursorAt(scene, mx, my); cursor != -1) flagNav = cursor;
 }
 
 void TGui::drawGui_cursor(int mode, int sceneType) {

@@ -8,15 +8,11 @@
 #include "platform/platform.h"
 #include "progress/game_logic.h"
 
-namespace {
-
 // The island map shows icons 0 to 2, the home map icons 3 to 6.
-bool onCurrentMap(int index) {
+bool TGui::onCurrentMap(int index) {
     const bool island = gameLogic && gameLogic->mapLocation != 0;
     return island ? index <= 2 : index >= 3;
 }
-
-}  // namespace
 
 void TGui::updateMapHover(int mouseX, int mouseY) {
     flagMouseOverScene = -1;
