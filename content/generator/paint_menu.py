@@ -259,6 +259,12 @@ def logo_screen(kind):
     return img
 
 
+# Where the journal draws the maze page and its nine pieces (src/gui/gui_journal.cpp): the
+# pieces cover the page from y 180 down, so its words keep to the strip above them.
+MAZE_PAGE_TOP = 151
+MAZE_PIECES_TOP = 180
+
+
 def journal_page(i, w, h, opaque):
     img = cv.new(w, h, (238, 226, 194)) if opaque else cv.new(w, h)
     if not opaque:
@@ -273,11 +279,10 @@ def journal_page(i, w, h, opaque):
         img.paste(paper, (0, 0), m)
     img = cv.tint_noise(img, cv.seed_of("page%d" % i), 0.10, 10)
     d = ImageDraw.Draw(img)
-    d.text((24, 28), "Page %d" % (i + 1), font=cv.font(22, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
     if i == 6:
-        d.text((24, 60), "The maze: every piece I find goes here.", font=cv.font(15, "regular"),
-               fill=cv.INK + (255,), anchor="lm")
+        maze_page_heading(d, w)
         return img
+    d.text((24, 28), "Page %d" % (i + 1), font=cv.font(22, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
     notes = PAGE_NOTES[i % len(PAGE_NOTES)]
     f = cv.font(17, "regular")
     y = 62
@@ -289,6 +294,18 @@ def journal_page(i, w, h, opaque):
     if s > 40:
         img.alpha_composite(icons.draw_object(s, s, sketch, sketch), ((w - s) // 2, y + 10))
     return img
+
+
+def maze_page_heading(d, w):
+    """The maze page's words, all in the strip above the pieces."""
+    strip = MAZE_PIECES_TOP - MAZE_PAGE_TOP
+    head = "Page 7"
+    hf = cv.font(17, "heavy")
+    d.text((24, strip // 2 + 2), head, font=hf, fill=(110, 40, 30, 255), anchor="lm")
+    x = 24 + cv.text_size(head, hf)[0] + 10
+    note = "The maze: every piece I find goes here."
+    nf = cv.fit_font(note, w - 20 - x, 14, "regular")
+    d.text((x, strip // 2 + 2), note, font=nf, fill=cv.INK + (255,), anchor="lm")
 
 
 PAGE_NOTES = [
