@@ -289,6 +289,10 @@ def journal_page(i, w, h, opaque):
     for line in cv.wrap(notes, f, w - 48):
         d.text((24, y), line, font=f, fill=(40, 34, 60, 255), anchor="lm")
         y += 23
+    if i in PAGE_HANDWRITING:
+        y += 12
+        handwriting(img, 26, y + 30, PAGE_HANDWRITING[i], 32, w - 52)
+        y += 44
     sketch = PAGE_SKETCH[i % len(PAGE_SKETCH)]
     s = min(w - 60, h - y - 30, 150)
     if s > 40:
@@ -308,26 +312,52 @@ def maze_page_heading(d, w):
     d.text((x, strip // 2 + 2), note, font=nf, fill=cv.INK + (255,), anchor="lm")
 
 
+def handwriting(img, x, baseline, s, size, max_w, ink=(28, 40, 110, 255)):
+    """One line written by hand: letters slanted and each a little off the line."""
+    f = cv.font(size, "regular")
+    while size > 20 and f.getlength(s) + len(s) + size * 0.3 > max_w:
+        size -= 1
+        f = cv.font(size, "regular")
+    layer = cv.new(img.width, img.height)
+    d = ImageDraw.Draw(layer)
+    r = cv.rng("hand:" + s)
+    cx = x
+    for ch in s:
+        d.text((cx, baseline + r.uniform(-1.5, 1.5)), ch, font=f, fill=ink, anchor="ls")
+        cx += f.getlength(ch) + 1
+    slant = 0.22  # the tops of the letters lean right
+    layer = layer.transform(layer.size, Image.AFFINE, (1, slant, -slant * baseline, 0, 1, 0),
+                            resample=Image.BICUBIC)
+    img.alpha_composite(layer)
+
+
+# Each page's note, by page record. The codes, combinations and orders that locks and
+# puzzles ask for are written here (content/levels/check_world.py checks that each is
+# on a page the player holds before the lock needs it).
 PAGE_NOTES = [
     "The villa stands at the end of the lake road. They say its owner collects what others lose.",
     "The gate answers to a ring of metal. Three circles must face the sky.",
-    "Power first: the fuses by the road feed the whole house.",
+    "The office door opens with four gearwheels. Left to right: kitchen, maze, dining room, greenhouse.",
     "The office keeps its books in an order only the writings explain.",
     "I saw a light in the past: the crystal turned purple in my hand.",
-    "Gears for the mechanism: kitchen, maze, dining room, greenhouse.",
+    "Five small trophies belong in the five niches above the fireplace.",
     "",
     "The boat waits at the shed. The island lies in the fog to the north.",
     "A hut on the island shore. Someone has lived here not long ago.",
-    "The chapel's roses grow from seeds buried deep.",
+    "The chapel's rose: dig the bed, sow the seeds, cover them, then water them.",
     "Beneath the chapel run the catacombs. Bring light.",
     "Three sapphires open the way of the ruins.",
     "The cave hides a workshop, and in it a machine of crystals.",
     "Red, blue and yellow make the colours of the acid.",
-    "The last crystal sleeps beyond the tunnels.",
+    "My dynamite: the baton in the mould, then the sulphur, then the fuse.",
     "If you read this, my child, the way home is open.",
 ]
-PAGE_SKETCH = ["key", "ring", "fuse", "book", "crystal", "gear", "map", "anchor", "lantern", "rose",
-               "torch", "gem", "wheel", "bottle", "crystal", "heart"]
+# A line in the writer's own hand under the note, by page record.
+PAGE_HANDWRITING = {
+    3: "Balcony chest: 3 5 7 9",
+}
+PAGE_SKETCH = ["key", "ring", "gear", "book", "crystal", "trophy", "map", "anchor", "lantern", "rose",
+               "torch", "gem", "wheel", "bottle", "dynamite", "heart"]
 
 
 @lru_cache(maxsize=1)
