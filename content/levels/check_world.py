@@ -128,7 +128,12 @@ PASSAGE_SPOT = {(3, 6): (604, 210), (8, 13): (519, 268), (48, 49): (960, 552),
 #                               of generator/paint_menu.py
 #   ("help", minigame)          the puzzle's help picture, at hand whenever the puzzle is
 #   ("object", object, picture) the picture a puzzle shows once that inventory object is in
+#   ("remark", scene)           a remark of that scene's hotspots
 CLUES = [
+    ("the hollow in the front door's frame (scene 3): the stone, then the hammer", 7,
+     "It needs a good knock", ("remark", 3)),
+    ("the torch holder of the cave tunnel (scene 80): not while the water is live", 165,
+     "Live wires in the water! I can't wade through.", ("remark", 80)),
     ("the chest outside the red bedroom (scene 28), dials 3 5 7 9", 22, "chest: 3 5 7 9", ("page", 3)),
     ("the gear seats of the office door (scene 13), left to right", 45,
      "left to right: kitchen, maze, dining room, greenhouse", ("page", 2)),
@@ -632,6 +637,15 @@ def check_clues(scenes, seen_at, rules, content, report):
             report.check(step is not None and step < needed,
                          "clue for %s: %s comes %s, but the lock needs it at step %d"
                          % (lock, source_name, "never" if step is None else "at step %d" % step, needed))
+        elif kind == "remark":
+            scene = shown[1]
+            remarks = [h.get("Text", "") for h in scenes.get(scene, {}).get("Hotspot", [])]
+            report.check(any(words(says) in words(r) for r in remarks),
+                         "clue for %s: no remark of scene %d says %r" % (lock, scene, says))
+            step = first_step(scene)
+            report.check(step is not None and step < needed,
+                         "clue for %s: scene %d can be reached %s, but the lock needs it at step %d"
+                         % (lock, scene, "never" if step is None else "at step %d" % step, needed))
         elif kind == "help":
             folder = MINIGAME_FOLDER.get(shown[1])
             report.check(folder in helps, "clue for %s: no help picture is painted for minigame %d" % (lock, shown[1]))
