@@ -192,43 +192,104 @@ def found_dialog(w, h):
     return img
 
 
-TUTORIAL = {
-    "menu_53_593.png": ("The menu", "Pause the game, set the volume, or go back to the main menu.", (0.2, 1)),
-    "journal_24_483.png": ("The journal", "Your objective, the pages you found and the maze map.", (0.12, 1)),
-    "map_95_477.png": ("The map", "Travel at once to the places you have already opened.", (0.15, 1)),
-    "inventory_486_485.png": ("The inventory", "Click an object to take it, then click where to use it.", (0.2, 1)),
-    "items.png": ("Objects", "Things you can take glint now and then; the hand cursor shows them.", None),
-    "hint_420_459.png": ("The hint crystal", "It fills with time. When it is full, click it for a hint.", (1.0, 0.9)),
-    "skip_524_459.png": ("The skip crystal", "In a puzzle it fills up; when full, click it to skip the puzzle.", (1.0, 0.9)),
-    "time_524_459.png": ("The time crystal", "In some rooms it glows purple: click it to travel through time.", (1.0, 0.9)),
+# What the tutorial boxes point at, in the 1280 x 768 layout: the button rectangles of
+# src/gui/gui_graphics.cpp, the middle of the inventory slots and the crystal as
+# src/gui/gui_crystals.cpp draws it (49 x 77 at 1058, 654).
+INTERFACE_SPOTS = {
+    "menu": (210, 747),       # the MENU button, 146..274 x 732..763
+    "journal": (162, 677),    # the journal button, 129..195 x 631..723
+    "map": (247, 662),        # the compass, 210..284 x 619..706
+    "inventory": (691, 720),  # a slot of the bar
+    "crystal": (1082, 692),   # the hint, skip and time crystal
 }
+
+# file: (head, words, what its arrow points at)
+TUTORIAL = {
+    "menu_53_593.png": ("The menu", "Pause the game, set the volume, or go back to the main menu.", "menu"),
+    "journal_24_483.png": ("The journal", "Your objective, the pages you found and the maze map.", "journal"),
+    "map_95_477.png": ("The map", "Travel at once to the places you have already opened.", "map"),
+    "inventory_486_485.png": ("The inventory", "Click an object to take it, then click where to use it.", "inventory"),
+    "items.png": ("Objects", "Things you can take glint now and then; the hand cursor shows them.", None),
+    "hint_420_459.png": ("The hint crystal", "It fills with time. When it is full, click it for a hint.", "crystal"),
+    "skip_524_459.png": ("The skip crystal", "In a puzzle it fills up; when full, click it to skip the puzzle.", "crystal"),
+    "time_524_459.png": ("The time crystal", "In some rooms it glows purple: click it to travel through time.", "crystal"),
+}
+
+# Where the game draws the box without a position in its name (src/gui/gui_message_box.cpp).
+TUTORIAL_AT = {"items.png": (730, 430)}
+
+ARROW = 20  # half the length of a box's arrow
+ARROW_MARGIN = 28  # from the box's edge to the arrow's middle
+
+
+def tutorial_position(base):
+    """The box's top-left corner in the layout: its name carries it on a 1024 wide
+    screen, which shows the layout from column 128."""
+    if base in TUTORIAL_AT:
+        return TUTORIAL_AT[base]
+    x, y = re.search(r"_(\d+)_(\d+)\.png$", base).groups()
+    return int(x) + 128, int(y)
+
+
+def tutorial_arrow(base, w, h):
+    """(middle x, middle y, direction x, direction y) of the arrow in the box, or None:
+    it sits on the box's edge nearest to its target and points straight at it."""
+    target = TUTORIAL[base][2]
+    if target is None:
+        return None
+    bx, by = tutorial_position(base)
+    tx, ty = INTERFACE_SPOTS[target]
+    ax = min(max(tx - bx, ARROW_MARGIN), w - ARROW_MARGIN)
+    ay = min(max(ty - by, ARROW_MARGIN), h - ARROW_MARGIN)
+    dx, dy = tx - bx - ax, ty - by - ay
+    n = math.hypot(dx, dy)
+    return ax, ay, dx / n, dy / n
+
+
+def arrow_towards(cx, cy, dx, dy, size):
+    """The fat arrow of canvas.arrow_points, turned to point along (dx, dy)."""
+    up = cv.arrow_points(0, 0, 0, size)
+    a = math.atan2(dx, -dy)
+    ca, sa = math.cos(a), math.sin(a)
+    return [(cx + x * ca - y * sa, cy + x * sa + y * ca) for x, y in up]
 
 
 def tutorial(e):
-    """A tutorial box; its arrow sits in a margin of its own, clear of the words."""
+    """A tutorial box; its arrow points at what the box explains, and the words keep
+    clear of it."""
     base = e.name.rsplit("/", 1)[-1]
-    head, body, arrow = TUTORIAL[base]
+    head, body, _ = TUTORIAL[base]
     w, h = e.w, e.h
     img = cv.panel(w, h, fill=cv.PAPER, border=cv.BRASS, radius=18, width=4)
     d = ImageDraw.Draw(img)
-    down = bool(arrow) and arrow[1] >= 1
-    side = bool(arrow) and not down
-    text_w = w - 44 - (36 if side else 0)
-    text_bottom = h - (38 if down else 26)
+    arrow = tutorial_arrow(base, w, h)
+    # The words run beside the arrow: to its right when it sits in the left part of
+    # the box, to its left otherwise; "click to continue" takes the other corner.
+    left, right = 22, w - 22
+    arrow_left = arrow is not None and arrow[0] < w / 2
+    if arrow is not None:
+        if arrow_left:
+            left = int(arrow[0] + ARROW + 8)
+        else:
+            right = int(arrow[0] - ARROW - 8)
     d.text((22, 28), head, font=cv.font(24, "heavy"), fill=cv.INK + (255,), anchor="lm")
+    text_bottom = h - 26
     for size in (18, 17, 16, 15, 14):
         f = cv.font(size, "regular")
         step = size + 5
-        lines = cv.wrap(body, f, text_w)
+        lines = cv.wrap(body, f, right - left)
         if 50 + len(lines) * step <= text_bottom:
             break
     for i, line in enumerate(lines):
-        d.text((22, 50 + i * step + step // 2), line, font=f, fill=cv.INK + (255,), anchor="lm")
-    d.text((w - 16, h - 14), "click to continue", font=cv.font(13, "regular"), fill=(110, 90, 60, 255), anchor="rm")
-    if down:
-        d.polygon(cv.arrow_points(2, min(w - 24, max(24, arrow[0] * w)), h - 18, 13), fill=(180, 60, 40, 255))
-    elif side:
-        d.polygon(cv.arrow_points(1, w - 22, h * 0.45, 13), fill=(180, 60, 40, 255))
+        d.text((left, 50 + i * step + step // 2), line, font=f, fill=cv.INK + (255,), anchor="lm")
+    more = cv.font(13, "regular")
+    if arrow is not None and not arrow_left:
+        d.text((22, h - 14), "click to continue", font=more, fill=(110, 90, 60, 255), anchor="lm")
+    else:
+        d.text((w - 16, h - 14), "click to continue", font=more, fill=(110, 90, 60, 255), anchor="rm")
+    if arrow is not None:
+        pts = arrow_towards(*arrow, ARROW)
+        d.polygon(pts, fill=(180, 60, 40, 255), outline=(90, 24, 14, 255))
     return img
 
 

@@ -259,6 +259,12 @@ def logo_screen(kind):
     return img
 
 
+# Where the journal draws the maze page and its nine pieces (src/gui/gui_journal.cpp): the
+# pieces cover the page from y 180 down, so its words keep to the strip above them.
+MAZE_PAGE_TOP = 151
+MAZE_PIECES_TOP = 180
+
+
 def journal_page(i, w, h, opaque):
     img = cv.new(w, h, (238, 226, 194)) if opaque else cv.new(w, h)
     if not opaque:
@@ -273,17 +279,20 @@ def journal_page(i, w, h, opaque):
         img.paste(paper, (0, 0), m)
     img = cv.tint_noise(img, cv.seed_of("page%d" % i), 0.10, 10)
     d = ImageDraw.Draw(img)
-    d.text((24, 28), "Page %d" % (i + 1), font=cv.font(22, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
     if i == 6:
-        d.text((24, 60), "The maze: every piece I find goes here.", font=cv.font(15, "regular"),
-               fill=cv.INK + (255,), anchor="lm")
+        maze_page_heading(d, w)
         return img
+    d.text((24, 28), "Page %d" % (i + 1), font=cv.font(22, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
     notes = PAGE_NOTES[i % len(PAGE_NOTES)]
     f = cv.font(17, "regular")
     y = 62
     for line in cv.wrap(notes, f, w - 48):
         d.text((24, y), line, font=f, fill=(40, 34, 60, 255), anchor="lm")
         y += 23
+    if i in PAGE_HANDWRITING:
+        y += 12
+        handwriting(img, 26, y + 30, PAGE_HANDWRITING[i], 32, w - 52)
+        y += 44
     sketch = PAGE_SKETCH[i % len(PAGE_SKETCH)]
     s = min(w - 60, h - y - 30, 150)
     if s > 40:
@@ -291,26 +300,64 @@ def journal_page(i, w, h, opaque):
     return img
 
 
+def maze_page_heading(d, w):
+    """The maze page's words, all in the strip above the pieces."""
+    strip = MAZE_PIECES_TOP - MAZE_PAGE_TOP
+    head = "Page 7"
+    hf = cv.font(17, "heavy")
+    d.text((24, strip // 2 + 2), head, font=hf, fill=(110, 40, 30, 255), anchor="lm")
+    x = 24 + cv.text_size(head, hf)[0] + 10
+    note = "The maze: every piece I find goes here."
+    nf = cv.fit_font(note, w - 20 - x, 14, "regular")
+    d.text((x, strip // 2 + 2), note, font=nf, fill=cv.INK + (255,), anchor="lm")
+
+
+def handwriting(img, x, baseline, s, size, max_w, ink=(28, 40, 110, 255)):
+    """One line written by hand: letters slanted and each a little off the line."""
+    f = cv.font(size, "regular")
+    while size > 20 and f.getlength(s) + len(s) + size * 0.3 > max_w:
+        size -= 1
+        f = cv.font(size, "regular")
+    layer = cv.new(img.width, img.height)
+    d = ImageDraw.Draw(layer)
+    r = cv.rng("hand:" + s)
+    cx = x
+    for ch in s:
+        d.text((cx, baseline + r.uniform(-1.5, 1.5)), ch, font=f, fill=ink, anchor="ls")
+        cx += f.getlength(ch) + 1
+    slant = 0.22  # the tops of the letters lean right
+    layer = layer.transform(layer.size, Image.AFFINE, (1, slant, -slant * baseline, 0, 1, 0),
+                            resample=Image.BICUBIC)
+    img.alpha_composite(layer)
+
+
+# Each page's note, by page record. The codes, combinations and orders that locks and
+# puzzles ask for are written here (content/levels/check_world.py checks that each is
+# on a page the player holds before the lock needs it).
 PAGE_NOTES = [
     "The villa stands at the end of the lake road. They say its owner collects what others lose.",
     "The gate answers to a ring of metal. Three circles must face the sky.",
-    "Power first: the fuses by the road feed the whole house.",
+    "The office door opens with four gearwheels. Left to right: kitchen, maze, dining room, greenhouse.",
     "The office keeps its books in an order only the writings explain.",
     "I saw a light in the past: the crystal turned purple in my hand.",
-    "Gears for the mechanism: kitchen, maze, dining room, greenhouse.",
+    "Five small trophies belong in the five niches above the fireplace.",
     "",
     "The boat waits at the shed. The island lies in the fog to the north.",
     "A hut on the island shore. Someone has lived here not long ago.",
-    "The chapel's roses grow from seeds buried deep.",
+    "The chapel's rose: dig the bed, sow the seeds, cover them, then water them.",
     "Beneath the chapel run the catacombs. Bring light.",
     "Three sapphires open the way of the ruins.",
     "The cave hides a workshop, and in it a machine of crystals.",
     "Red, blue and yellow make the colours of the acid.",
-    "The last crystal sleeps beyond the tunnels.",
+    "My dynamite: the baton in the mould, then the sulphur, then the fuse.",
     "If you read this, my child, the way home is open.",
 ]
-PAGE_SKETCH = ["key", "ring", "fuse", "book", "crystal", "gear", "map", "anchor", "lantern", "rose",
-               "torch", "gem", "wheel", "bottle", "crystal", "heart"]
+# A line in the writer's own hand under the note, by page record.
+PAGE_HANDWRITING = {
+    3: "Balcony chest: 3 5 7 9",
+}
+PAGE_SKETCH = ["key", "ring", "gear", "book", "crystal", "trophy", "map", "anchor", "lantern", "rose",
+               "torch", "gem", "wheel", "bottle", "dynamite", "heart"]
 
 
 @lru_cache(maxsize=1)

@@ -14,6 +14,7 @@
 
   test_pictures.py [content folder]"""
 
+import math
 import os
 import sys
 import unittest
@@ -263,6 +264,75 @@ class LockedDoors(unittest.TestCase):
                 self.assertGreater(len(hollow), 40)
                 filled = sum(1 for x, y in hollow if gem.getpixel((x, y)) > 128)
                 self.assertGreaterEqual(filled / len(hollow), 0.6)
+
+
+def interface_picture(name):
+    """An interface picture as the pack paints it."""
+    import paint_gui
+    import paint_menu
+    entry = next(e for e in state.PICTURES if e.name == name)
+    painter = paint_menu if name.startswith("graphics/gui/journal/") else paint_gui
+    return painter.paint(entry).convert("RGBA")
+
+
+# Where the game draws them (src/gui/gui_journal.cpp, src/progress/new_game.cpp,
+# src/gui/gui_message_box.cpp), in the 1280 x 768 layout.
+MAZE_PAGE_AT = (698, 151)
+MAZE_PIECES_AT = [(677, 180), (806, 180), (923, 181), (677, 298), (805, 300), (925, 303), (678, 417),
+                  (797, 418), (926, 417)]
+# Tutorial box: where it is drawn and the rectangle of what it explains (the buttons of
+# src/gui/gui_graphics.cpp, the inventory slots, the crystal as gui_crystals.cpp draws it).
+TUTORIAL_BOXES = {
+    "menu_53_593.png": ((181, 593), (146, 732, 274, 763)),
+    "journal_24_483.png": ((152, 483), (129, 631, 195, 723)),
+    "map_95_477.png": ((223, 477), (210, 619, 284, 706)),
+    "inventory_486_485.png": ((614, 485), (369, 680, 923, 760)),
+    "hint_420_459.png": ((548, 459), (1058, 654, 1107, 731)),
+    "skip_524_459.png": ((652, 459), (1058, 654, 1107, 731)),
+    "time_524_459.png": ((652, 459), (1058, 654, 1107, 731)),
+}
+
+
+def arrow_direction(pixels):
+    """(dx, dy, cx, cy): the unit direction an arrow's pixels point along, and their
+    middle. Its axis is the long one of the pixels; the pointed end is the end with
+    fewer pixels near it (the tail is as wide at its end as along the shaft)."""
+    n = len(pixels)
+    cx = sum(x for x, _ in pixels) / n
+    cy = sum(y for _, y in pixels) / n
+    sxx = sum((x - cx) ** 2 for x, _ in pixels)
+    syy = sum((y - cy) ** 2 for _, y in pixels)
+    sxy = sum((x - cx) * (y - cy) for x, y in pixels)
+    a = 0.5 * math.atan2(2 * sxy, sxx - syy)
+    dx, dy = math.cos(a), math.sin(a)
+    t = [(x - cx) * dx + (y - cy) * dy for x, y in pixels]
+    lo, hi = min(t), max(t)
+    near_hi = sum(1 for v in t if v > hi - 0.15 * (hi - lo))
+    near_lo = sum(1 for v in t if v < lo + 0.15 * (hi - lo))
+    return (dx, dy, cx, cy) if near_hi < near_lo else (-dx, -dy, cx, cy)
+
+
+class InterfacePictures(unittest.TestCase):
+    def test_the_maze_pieces_leave_the_maze_page_words_free(self):
+        page = interface_picture("graphics/gui/journal/page7.png")
+        px, py = MAZE_PAGE_AT
+        ink = [(x + px, y + py) for y in range(page.height) for x in range(page.width)
+               if page.getpixel((x, y))[3] > 128 and sum(page.getpixel((x, y))[:3]) < 3 * 120]
+        self.assertGreater(len(ink), 200, "the maze page carries no words")
+        for mx, my in MAZE_PIECES_AT:
+            covered = [(x, y) for x, y in ink if mx <= x < mx + 128 and my <= y < my + 120]
+            self.assertTrue(not covered, "the piece at %d, %d covers the words at %s" % (mx, my, covered[:3]))
+
+    def test_every_tutorial_arrow_points_at_what_its_box_explains(self):
+        for name, ((bx, by), (x1, y1, x2, y2)) in TUTORIAL_BOXES.items():
+            with self.subTest(box=name):
+                box = interface_picture("graphics/gui/tutorial/" + name)
+                red = [(x, y) for y in range(box.height) for x in range(box.width)
+                       if (lambda r, g, b, a: r > 150 and g < 90 and b < 70 and a > 200)(*box.getpixel((x, y)))]
+                self.assertGreater(len(red), 100, "no arrow")
+                dx, dy, cx, cy = arrow_direction(red)
+                hit = any(x1 <= bx + cx + dx * k <= x2 and y1 <= by + cy + dy * k <= y2 for k in range(400))
+                self.assertTrue(hit, "the arrow from %d, %d points along %.0f, %.0f" % (bx + cx, by + cy, dx, dy))
 
 
 if __name__ == "__main__":

@@ -265,7 +265,7 @@ s = scene(11, "Living Room", "living_room.jpg", about=(
     "above the mantel, a grand piano on the right (880..1200, 250..480), armchairs, and a "
     "page lying on a small table."))
 dust(s, (150, 40), (720, 30))
-s.look((420, 180, 700, 258), "Five empty niches above the mantel.", 40)
+s.look((420, 180, 700, 258), "Five niches above the mantel, made for small trophies.", 40)
 s.go((420, 260, 700, 520), 12, ACTION)
 s.go((880, 250, 1200, 480), 34, ACTION)
 s.back(8, (100, BACK_Y1, 700, BACK_Y2))
@@ -285,7 +285,7 @@ s = scene(13, "Office Door Mechanism", "office_mechanism.jpg", about=(
     "Close-up of the brass mechanism of the office door, four empty gear seats: the kitchen "
     "gear seat (268..358, 221..312), the maze gear seat (402..476, 408..481), the dining gear "
     "seat (589..646, 173..230) and the greenhouse gear seat (754..827, 303..377)."))
-s.look((250, 150, 850, 500), "Four gearwheels are missing from the mechanism.", 37)
+s.look((250, 150, 850, 500), "A gear mechanism with four seats. It won't turn until every gearwheel is in.", 37)
 s.back(8, (300, BACK_Y1, 1000, BACK_Y2))
 
 s = scene(14, "Office", "office.jpg", about=(
@@ -306,7 +306,7 @@ s = scene(19, "Kitchen", "kitchen.jpg", about=(
 s.hospot(330, 330, 21)
 s.go((250, 280, 480, 480), 21, ACTION)
 s.game((1010, 270, 1130, 420), 3)
-s.look((928, 430, 1130, 520), "The dumbwaiter is stuck. Its lock has a missing piece.", 38)
+s.look((928, 430, 1130, 520), "The dumbwaiter is stuck. Its odd lock holds it fast.", 38)
 s.back(7, (520, BACK_Y1, 900, BACK_Y2))
 s.qoc(10, 4, "Gearwheel", "gearwheel_kitchen.png", 614, 52, 48, 46)
 s.qoc(28, 30, "Piano Key", "piano_key_lift.png", 971, 331, 44, 30)
@@ -335,7 +335,7 @@ s.qoc(22, -1, "Doctor's Notes", "page_library.png", 489, 514, 58, 48)
 s = scene(38, "Library", "library_bottle.jpg", about=(
     "Close-up of a library shelf: a corked glass bottle lying on its side with a rolled "
     "map piece inside (470..680, 240..360); the cork at its neck (493..563, 278..320)."))
-s.look((440, 230, 700, 380), "An old bottle with something rolled up inside.")
+s.look((440, 230, 700, 380), "An old glass bottle lying on its side.")
 s.back(37, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(36, -1, "Maze Map Piece", "map_piece_bottle.png", 605, 313, 60, 42)
 
@@ -384,7 +384,7 @@ s = scene(26, "Second Floor", "second_floor.jpg", about=(
     "keyhole (464..494, 182..216) and a gap under it (487..797, 472..572); a grandfather "
     "clock on the left (320..440, 80..450); corridors lead left and right."))
 s.poi(470, 185)
-s.go((463, 0, 815, 455), 27, FORWARD, "Locked. The key is in the lock on the other side.", 7)
+s.go((463, 0, 815, 455), 27, FORWARD, "Locked from the other side. There's a wide gap under the door.", 7)
 s.go((320, 80, 440, 450), 64, ACTION)
 s.go((40, 100, 300, 460), 60, LEFT)
 s.go((960, 100, 1240, 460), 62, RIGHT)
@@ -474,7 +474,7 @@ s = scene(16, "Maze Entrance", "maze_entrance.jpg", about=(
     "The entrance of a tall hedge maze (480..800, 140..520); beside it a stone pillar with "
     "an empty crest split in two halves (260..330, 395..485)."))
 s.poi(280, 410)
-s.look((260, 395, 330, 485), "A stone crest split in two. Both halves are missing.", 41)
+s.look((260, 395, 330, 485), "A stone crest made of two halves. It isn't whole.", 41)
 s.go((480, 140, 800, 520), 48, FORWARD, "The maze is huge. I'd get lost without a map.", 11)
 s.back(15, (850, BACK_Y1, 1200, BACK_Y2))
 s.qoc(4, 5, "Gearwheel", "gearwheel_maze.png", 351, 440, 46, 44)
@@ -588,7 +588,7 @@ s = scene(80, "Cave Tunnel 1", "cave_tunnel1.jpg", about=(
     "(222..286, 351..439); a dark corner; the tunnel continues on the right."))
 s.look((222, 351, 286, 439), "An empty torch holder on the wall.", 44)
 s.look((150, 200, 420, 340), "It's pitch dark in that corner.", 43)
-s.look((655, 450, 825, 542), "A broken pump: its piston and a wheel are missing.", 45)
+s.look((655, 450, 825, 542), "A broken pump. Something is missing from it.", 45)
 s.look((167, 476, 480, 584), "Live wires in the water! I can't wade through.", 46)
 s.go((900, 120, 1180, 420), 81, FORWARD, "I can't get past the electrified water.", 47)
 s.back(79, (880, 470, 1200, BACK_Y2))
@@ -608,7 +608,7 @@ s.back(80, (420, BACK_Y1, 820, BACK_Y2))
 s = scene(82, "Sertare", "drawers.jpg", about=(
     "Close-up of the workbench: two empty sockets for lamps above (450..781, 0..251) and a locked "
     "drawer below (365..818, 315..475) that holds two bottles of chemicals."))
-s.look((450, 0, 781, 251), "Two empty lamp sockets above the drawers.", 48)
+s.look((450, 0, 781, 251), "Two lamp sockets above a locked drawer.", 48)
 s.back(81, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(69, 92, "Chemical", "chemical_blue.png", 800, 365, 36, 56)
 s.qoc(70, 91, "Chemical", "chemical_red.png", 700, 365, 36, 56)
@@ -687,7 +687,7 @@ s.hospot(520, 320, 44)
 s.look((940, 37, 1009, 159), "A lamp hook. It's too dark in here.", 60)
 s.look((645, 535, 844, 603), "A trapdoor in the floor.", 27)
 s.go((470, 300, 660, 460), 44, ACTION)
-s.go((976, 428, 1172, 570), 68, ACTION, "A floor hatch with two empty ring mounts.", 32)
+s.go((976, 428, 1172, 570), 68, ACTION, "A floor hatch with mounts for two ring handles.", 32)
 s.go((150, 250, 350, 450), 74, ACTION)
 s.back(42, (40, 480, 360, BACK_Y2))
 s.qoc(48, 63, "Pickaxe", "pickaxe.png", 445, 554, 100, 48)
@@ -726,8 +726,8 @@ s = scene(52, "Cemetery Entrance", "cemetery_entrance.jpg", about=(
     "An old cemetery gate (497..690, 283..520) between two statues: a stone vase on the left "
     "(183..289, 359..582) and a stone knight missing his sword on the right (695..810, "
     "365..619)."))
-s.look((183, 359, 289, 582), "An empty stone vase. A flower would fit.", 53)
-s.look((695, 365, 810, 584), "A stone knight missing his sword.", 52)
+s.look((183, 359, 289, 582), "A stone vase on a plinth, made to hold a flower.", 53)
+s.look((695, 365, 810, 584), "A stone knight. His hands are made to hold a sword.", 52)
 s.go((497, 283, 690, 520), 55, FORWARD, "The cemetery gate is shut tight.", 51)
 s.back(69, (300, BACK_Y1, 680, BACK_Y2))
 

@@ -125,9 +125,10 @@ def check(scenes, abouts, where, rules, report):
     check_objects_in_hand(where, rules, report)
 
 
-def check_objects_in_hand(where, rules, report):
-    uses = [r for r in rules if r["kind"] == "use"]
-    # The step from which each inventory object can be in the bar.
+def availability(where, rules):
+    """(available, present_after): the step from which each inventory object can be
+    in the bar, and the step after which a rule or a minigame made each quest object
+    present (-1: from the start, or by a rule of no walkthrough step)."""
     available = {}
 
     def offer(obj, step):
@@ -150,6 +151,12 @@ def check_objects_in_hand(where, rules, report):
     for qid, (_, inv, _) in where.items():
         if inv != -1:
             offer(inv, present_after.get(qid, -1))
+    return available, present_after
+
+
+def check_objects_in_hand(where, rules, report):
+    uses = [r for r in rules if r["kind"] == "use"]
+    available, _ = availability(where, rules)
 
     # The step of a use: its own hint, else the hint of the set it completes.
     set_hint = {}

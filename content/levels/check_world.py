@@ -19,8 +19,13 @@ What it checks
   the player can walk back to the front gate (hotspots, the time crystal and the safe);
 - the adventure rules (check_rules.py, read from the game through hollowmere-tool, found
   in build/ when --tool is not given): areas on drawn features, quest objects they make
-  present placed where they can be clicked, the objects they need available in time.
+  present placed where they can be clicked, the objects they need available in time;
+- the clues: every code, combination and order a lock or puzzle asks for is shown
+  somewhere (a journal page that says it, the puzzle's help picture, a picture an
+  object brings) that the player can have before the walkthrough step that needs it.
 """
+
+import ast
 
 import os
 import re
@@ -115,6 +120,60 @@ HO_SPOT = {2: (929, 489), 5: (537, 403), 21: (376, 379), 29: (768, 567), 31: (39
 PASSAGE_SPOT = {(3, 6): (604, 210), (8, 13): (519, 268), (48, 49): (960, 552),
                 (79, 80): (627, 491), (30, 41): (859, 223), (30, 54): (687, 467)}
 
+
+# Codes, combinations and orders that a lock or a puzzle asks of the player, and where the
+# world shows each one: (what asks for it, the walkthrough step that needs it, the words a
+# player must read there or None, where it is shown). Where it is shown:
+#   ("page", record)            a journal page; its words are PAGE_NOTES and PAGE_HANDWRITING
+#                               of generator/paint_menu.py
+#   ("help", minigame)          the puzzle's help picture, at hand whenever the puzzle is
+#   ("object", object, picture) the picture a puzzle shows once that inventory object is in
+#   ("remark", scene)           a remark of that scene's hotspots
+CLUES = [
+    ("the hollow in the front door's frame (scene 3): the stone, then the hammer", 7,
+     "It needs a good knock", ("remark", 3)),
+    ("the torch holder of the cave tunnel (scene 80): not while the water is live", 165,
+     "Live wires in the water! I can't wade through.", ("remark", 80)),
+    ("the chest outside the red bedroom (scene 28), dials 3 5 7 9", 22, "chest: 3 5 7 9", ("page", 3)),
+    ("the gear seats of the office door (scene 13), left to right", 45,
+     "left to right: kitchen, maze, dining room, greenhouse", ("page", 2)),
+    ("the rose bed of the chapel (scene 71): dig, sow, cover, water", 115,
+     "dig the bed, sow the seeds, cover them, then water them", ("page", 9)),
+    ("the dynamite on the hut table (scene 74): baton, sulphur, fuse", 144,
+     "the baton in the mould, then the sulphur, then the fuse", ("page", 14)),
+    ("minigame 2, the gate's rings", 3, None, ("help", 2)),
+    ("minigame 0, the front door's legs", 8, None, ("help", 0)),
+    ("minigame 5, the fuse box's buttons", 14, None, ("help", 5)),
+    ("minigame 1, the office shelves", 50, None, ("help", 1)),
+    ("minigame 1, the office shelves: the order of the signs", 50, None,
+     ("object", 9, "graphics/levels/minigames/1/indicii_840_125.png")),
+    ("minigame 3, the kitchen lift", 54, None, ("help", 3)),
+    ("minigame 7, the codex", 93, None, ("help", 7)),
+    ("minigame 7, the codex: the places of the five lines", 93, None,
+     ("object", 36, "graphics/levels/minigames/7/hartie_capsula_156_39.png")),
+    ("minigame 9, the picture puzzle", 120, None, ("help", 9)),
+    ("minigame 8, the towers of the altar", 123, None, ("help", 8)),
+    ("minigame 10, the seasons", 147, None, ("help", 10)),
+    ("minigame 11, the rune pairs", 149, None, ("help", 11)),
+    ("minigame 6, the sea horse lock", 153, None, ("help", 6)),
+    ("minigame 12, the safe", 158, None, ("help", 12)),
+    ("minigame 13, the laboratory", 170, None, ("help", 13)),
+    ("minigame 13, the laboratory: the acid's colours", 170, None,
+     ("object", 93, "graphics/levels/minigames/13/hint_490_381.png")),
+]
+
+# What gives each journal page: ("quest", quest object) taken, ("enter", scene) entered
+# the first time, ("start",) from the new game on, ("maze",) the first maze piece. The
+# pickups are rules of src/interactions/hand_rules.cpp; the checker compares when it can.
+PAGE_GIVEN_BY = {
+    0: ("start",), 1: ("quest", 0), 2: ("quest", 9), 3: ("enter", 6), 4: ("quest", 16), 5: ("quest", 22),
+    6: ("maze",), 7: ("quest", 63), 8: ("quest", 73), 9: ("quest", 73), 10: ("quest", 74), 11: ("quest", 75),
+    12: ("quest", 76), 13: ("quest", 77), 14: ("quest", 78), 15: ("quest", 71),
+}
+
+# The folder of each puzzle's pictures (graphics/levels/minigames/N/).
+MINIGAME_FOLDER = {0: "2", 1: "1", 2: "0", 3: "3", 5: "5", 6: "6", 7: "7", 8: "8", 9: "9", 10: "10",
+                   11: "11", 12: "12", 13: "13"}
 
 # The walkthrough, step by step: the scene each step happens in.
 STEP_SCENE = [
@@ -326,6 +385,7 @@ def check_hidden_objects(n, sc, report):
 
 
 def check_world(scenes, report):
+    """The world's placements and graph; returns the scenes reachable at each step."""
     # Quest objects: each id exactly once, with the right inventory object.
     where = {}
     for n, sc in scenes.items():
@@ -421,11 +481,12 @@ def check_world(scenes, report):
     home = reach(0, reverse)
     for n in range(SCENE_COUNT):
         report.check(n in home, "there is no way back to the front gate from scene %d" % n)
-    check_walkthrough(edges, report)
+    return check_walkthrough(edges, report)
 
 
 def check_walkthrough(edges, report):
-    """Plays the walkthrough on the graph: every step's places must be reachable then."""
+    """Plays the walkthrough on the graph: every step's places must be reachable then.
+    Returns, step by step, the scenes the player can reach at that step."""
     opened = set(OPEN_AT_START)
     here = 0
 
@@ -441,9 +502,11 @@ def check_walkthrough(edges, report):
                     todo.append(m)
         return seen
 
+    seen_at = []
     for step, scene in enumerate(STEP_SCENE):
         places = [scene] + ([STEP_ALSO[step]] if step in STEP_ALSO else [])
         seen = reachable(here)
+        seen_at.append(seen)
         for place in places:
             report.check(place in seen, "walkthrough step %d: scene %d cannot be reached from scene %d" % (step, place, here))
             if place in HO:
@@ -451,6 +514,7 @@ def check_walkthrough(edges, report):
         for event in STEP_EVENTS.get(step, "").split():
             (opened.add if event[0] == "+" else opened.discard)(int(event[1:]))
         here = places[-1] if places[-1] in opened else scene
+    return seen_at
 
 
 def read_abouts(folder):
@@ -469,12 +533,134 @@ def check_the_rules(folder, scenes, tool, report):
     tool = check_rules.find_tool(tool)
     if not report.check(tool is not None and os.path.exists(tool),
                         "the rules cannot be read: build hollowmere-tool or pass --tool"):
-        return
+        return None
     where = {}
     for n, sc in scenes.items():
         for q in sc["QuestObject"]:
             where[read_int(q.get("ID", ""))] = (n, read_int(q.get("InvetoryID", "")), rect_of(q))
-    check_rules.check(scenes, read_abouts(folder), where, check_rules.read_rules(tool), report)
+    rules = check_rules.read_rules(tool)
+    check_rules.check(scenes, read_abouts(folder), where, rules, report)
+    return rules
+
+
+def assigned(path, name):
+    """The expression of the top-level assignment `name = ...` in a Python file, or None."""
+    with open(path, encoding="utf-8") as f:
+        tree = ast.parse(f.read(), path)
+    for node in tree.body:
+        if isinstance(node, ast.Assign) and any(isinstance(t, ast.Name) and t.id == name for t in node.targets):
+            return node.value
+    return None
+
+
+def literal(path, name):
+    value = assigned(path, name)
+    return None if value is None else ast.literal_eval(value)
+
+
+def dict_keys(path, name):
+    value = assigned(path, name)
+    return {ast.literal_eval(k) for k in value.keys} if isinstance(value, ast.Dict) else set()
+
+
+def words(text):
+    return " ".join(text.lower().split())
+
+
+def pages_in_the_game(source):
+    """Journal page -> quest object, as the pickup rules of the game's source give them."""
+    given = {}
+    with open(source, encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"\s*\{(\d+),.*\bjournalPages?\((\d+)(?:,\s*(\d+))?", line)
+            if m:
+                for page in m.group(2, 3):
+                    if page is not None:
+                        given[int(page)] = int(m.group(1))
+    return given
+
+
+def check_clues(scenes, seen_at, rules, content, report):
+    """Every code, combination and order is shown where the player can have it before
+    the step that needs it."""
+    where = {}
+    for n, sc in scenes.items():
+        for q in sc["QuestObject"]:
+            where[read_int(q.get("ID", ""))] = (n, read_int(q.get("InvetoryID", "")), rect_of(q))
+    available, present_after = check_rules.availability(where, rules) if rules else ({}, {})
+    menu = os.path.join(content, "generator", "paint_menu.py")
+    notes = literal(menu, "PAGE_NOTES") or []
+    hands = literal(menu, "PAGE_HANDWRITING") or {}
+    helps = dict_keys(os.path.join(content, "generator", "paint_minigames.py"), "HELPS")
+    with open(os.path.join(content, "assets", "pictures.txt"), encoding="utf-8") as f:
+        pictures = {line.split("\t")[0] for line in f if "\t" in line}
+
+    source = os.path.join(content, "..", "src", "interactions", "hand_rules.cpp")
+    if os.path.exists(source):
+        for page, qid in sorted(pages_in_the_game(source).items()):
+            report.check(PAGE_GIVEN_BY.get(page) == ("quest", qid),
+                         "journal page %d is given by quest object %d in the game, not by %s"
+                         % (page, qid, PAGE_GIVEN_BY.get(page)))
+
+    def first_step(scene, after=-1):
+        """The first walkthrough step after `after` at which the player can reach the scene."""
+        for step, seen in enumerate(seen_at):
+            if step > after and scene in seen:
+                return step
+        return None
+
+    for lock, needed, says, shown in CLUES:
+        kind = shown[0]
+        if kind == "page":
+            page = shown[1]
+            text = (notes[page] if page < len(notes) else "") + " " + hands.get(page, "")
+            if says is not None:
+                report.check(words(says) in words(text),
+                             "clue for %s: journal page %d does not say %r" % (lock, page, says))
+            giver = PAGE_GIVEN_BY.get(page, ("none",))
+            if giver[0] == "quest":
+                qid = giver[1]
+                if not report.check(qid in where, "clue for %s: quest object %d, which gives journal page %d, "
+                                    "is not placed" % (lock, qid, page)):
+                    continue
+                scene = where[qid][0]
+                step = first_step(scene, present_after.get(qid, -1))
+                source_name = "journal page %d (quest object %d in scene %d)" % (page, qid, scene)
+            elif giver[0] == "enter":
+                step = first_step(giver[1])
+                source_name = "journal page %d (entering scene %d)" % (page, giver[1])
+            elif giver[0] == "start":
+                step, source_name = -1, "journal page %d (from the start)" % page
+            else:
+                report.check(False, "clue for %s: nothing gives journal page %d" % (lock, page))
+                continue
+            report.check(step is not None and step < needed,
+                         "clue for %s: %s comes %s, but the lock needs it at step %d"
+                         % (lock, source_name, "never" if step is None else "at step %d" % step, needed))
+        elif kind == "remark":
+            scene = shown[1]
+            remarks = [h.get("Text", "") for h in scenes.get(scene, {}).get("Hotspot", [])]
+            report.check(any(words(says) in words(r) for r in remarks),
+                         "clue for %s: no remark of scene %d says %r" % (lock, scene, says))
+            step = first_step(scene)
+            report.check(step is not None and step < needed,
+                         "clue for %s: scene %d can be reached %s, but the lock needs it at step %d"
+                         % (lock, scene, "never" if step is None else "at step %d" % step, needed))
+        elif kind == "help":
+            folder = MINIGAME_FOLDER.get(shown[1])
+            report.check(folder in helps, "clue for %s: no help picture is painted for minigame %d" % (lock, shown[1]))
+            report.check("graphics/levels/minigames/%s/help.png" % folder in pictures,
+                         "clue for %s: the pack has no help picture for minigame %d" % (lock, shown[1]))
+        elif kind == "object":
+            obj, picture = shown[1], shown[2]
+            report.check(picture in pictures, "clue for %s: the pack has no picture %s" % (lock, picture))
+            if rules is not None:
+                if report.check(obj in available, "clue for %s: object %d comes from nowhere" % (lock, obj)):
+                    report.check(available[obj] < needed,
+                                 "clue for %s: object %d is found at step %d, but the lock needs it at step %d"
+                                 % (lock, obj, available[obj], needed))
+        else:
+            report.check(False, "clue for %s: unknown kind of place %r" % (lock, kind))
 
 
 def main():
@@ -492,8 +678,9 @@ def main():
         check_animations(n, sc, report)
         check_hotspots(n, sc, report)
         check_hidden_objects(n, sc, report)
-    check_world(scenes, report)
-    check_the_rules(folder, scenes, tool, report)
+    seen_at = check_world(scenes, report)
+    rules = check_the_rules(folder, scenes, tool, report)
+    check_clues(scenes, seen_at, rules, os.path.join(HERE, ".."), report)
     print("%d passed, %d failed" % (report.passed, report.failed))
     return 1 if report.failed else 0
 
