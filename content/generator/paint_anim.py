@@ -297,6 +297,36 @@ def ring_flash(w, h, n, color=(255, 240, 150)):
     return frames
 
 
+def hint_flash(w, h, n, color=(255, 240, 150)):
+    """The hint over a hidden object: two thick bright rings close in on it and
+    four pointers aim at it; everything stays bright until the last few frames,
+    so that half a second is enough to see where."""
+    frames = []
+    for i in range(n):
+        t = i / (n - 1)
+        fade = 1.0 if t < 0.8 else (1 - t) / 0.2
+        alpha = int(255 * fade)
+        img = cv.new(w, h)
+        pen = cv.Pen(w, h, ss=2)
+        # Rings with a dark edge show on light and dark scenes alike and leave the
+        # object in the middle to be seen.
+        r = 46 - 22 * t
+        pen.ellipse(50 - r, 50 - r, 50 + r, 50 + r, outline=(40, 20, 0, alpha), width=9)
+        pen.ellipse(50 - r, 50 - r, 50 + r, 50 + r, outline=color + (alpha,), width=6)
+        pen.ellipse(50 - r + 7, 50 - r + 7, 50 + r - 7, 50 + r - 7, outline=(255, 255, 255, alpha), width=2)
+        tip = r + 2
+        for a in range(4):
+            ang = a * math.pi / 2 + math.pi / 4
+            cx, cy = math.cos(ang), math.sin(ang)
+            px, py = -cy, cx
+            pts = [(50 + cx * tip, 50 + cy * tip), (50 + cx * (tip + 14) + px * 7, 50 + cy * (tip + 14) + py * 7),
+                   (50 + cx * (tip + 14) - px * 7, 50 + cy * (tip + 14) - py * 7)]
+            pen.poly(pts, fill=(255, 90, 40, alpha), outline=(40, 20, 0, alpha))
+        img.alpha_composite(pen.done())
+        frames.append(img)
+    return frames
+
+
 def puff(w, h, n):
     frames = []
     for i in range(n):
@@ -382,7 +412,18 @@ def crystal_spin(w, h, n, color):
 
 
 def crystal_fill(w, h, n, color):
-    return [crystal_frame(w, h, color, i / (n - 1)) for i in range(n)]
+    """Charging frames stop well short of the top, so only the last, lit and
+    sparkling, looks full: a crystal that looks full always answers a press."""
+    frames = [crystal_frame(w, h, color, 0.7 * i / (n - 2)) for i in range(n - 1)]
+    bright = tuple(min(255, c + 70) for c in color)
+    full = crystal_frame(w, h, bright, 1.0)
+    sparkle = cv.Pen(w, h, ss=3)
+    for cx, cy, r in ((34, 22, 9), (60, 62, 7), (44, 84, 5)):
+        sparkle.poly([(cx, cy - r * 1.6), (cx + r * 0.35, cy - r * 0.35), (cx + r * 1.6, cy), (cx + r * 0.35, cy + r * 0.35),
+                      (cx, cy + r * 1.6), (cx - r * 0.35, cy + r * 0.35), (cx - r * 1.6, cy), (cx - r * 0.35, cy - r * 0.35)],
+                     fill=(255, 255, 255, 235))
+    full.alpha_composite(sparkle.done())
+    return frames + [full]
 
 
 def label_glow(w, h, n, word):
@@ -424,7 +465,7 @@ STRIPS = {
     "spider.png": spider,
     "dust.png": dust,
     "torch.png": torch,
-    "fxHint.png": lambda w, h, n: ring_flash(w, h, n, (255, 240, 150)),
+    "fxHint.png": lambda w, h, n: hint_flash(w, h, n, (255, 240, 150)),
     "fxJournal.png": lambda w, h, n: ring_flash(w, h, n, (170, 255, 170)),
     "spoof.png": puff,
     "cursorspark.png": cursor_spark,

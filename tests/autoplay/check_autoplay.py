@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Lets the automatic player play a whole new game, then replays what it recorded.
 
-Usage: check_autoplay.py HOLLOWMERE DATA_DIR EXPECTED
+Usage: check_autoplay.py HOLLOWMERE DATA_DIR EXPECTED [--autoplay=player]
 
-The automatic player must reach the outro (exit status 0) with every line of
+The automatic player (the one that follows the walkthrough, or with
+--autoplay=player the one that sees only the screen) must reach the outro (exit status 0) with every line of
 EXPECTED in its state report ('#' lines are comments); the recording it wrote must
 then replay headless to the very same report, frame for frame.
 """
@@ -23,17 +24,18 @@ def run(command, home):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         print(__doc__)
         return 2
     game, data, expected = (os.path.abspath(a) for a in sys.argv[1:4])
+    mode = sys.argv[4] if len(sys.argv) == 5 else "--autoplay"
     with tempfile.TemporaryDirectory() as home:
         recording = pathlib.Path(home, "autoplay.rec")
         played = pathlib.Path(home, "played.txt")
         replayed = pathlib.Path(home, "replayed.txt")
-        autoplay = run([game, "--autoplay", "--headless", "--data", data, "--record", str(recording),
+        autoplay = run([game, mode, "--headless", "--data", data, "--record", str(recording),
                         "--dump", str(played)], home)
-        stops = [line for line in autoplay.stdout.splitlines() if line.startswith("Autoplay")]
+        stops = [line for line in autoplay.stdout.splitlines() if line.startswith(("Autoplay", "Player"))]
         print("\n".join(stops))
         if autoplay.returncode != 0 or not played.exists():
             print(f"the automatic player left with status {autoplay.returncode}:\n{autoplay.stderr[-3000:]}")

@@ -38,6 +38,13 @@ TEST(CommandLine, OptionsSetWhatTheySay) {
     EXPECT_TRUE(c.autoplay);
     EXPECT_TRUE(c.headless);
     EXPECT_EQ(c.recordPath, "w.rec");
+    EXPECT_FALSE(c.autoplayWithTheScreenOnly);
+    // ... and the one that sees only the screen is asked for by name.
+    ASSERT_TRUE(parse({"--autoplay=player", "--headless"}, c, error)) << error;
+    EXPECT_TRUE(c.autoplay);
+    EXPECT_TRUE(c.autoplayWithTheScreenOnly);
+    ASSERT_TRUE(parse({"--autoplay=walkthrough", "--headless"}, c, error)) << error;
+    EXPECT_FALSE(c.autoplayWithTheScreenOnly);
 
     ASSERT_TRUE(parse({"--help"}, c, error));
     EXPECT_TRUE(c.help);
@@ -63,6 +70,7 @@ TEST(CommandLine, WhatIsWrongIsNamed) {
         {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
         {{"--headless"}, "--headless needs --replay FILE, --autoplay or --frames N"},
         {{"--autoplay", "--replay", "a"}, "--autoplay and --replay cannot be used together"},
+        {{"--autoplay=robot"}, "--autoplay takes walkthrough or player, not \"robot\""},
         {{"--headless", "--frames", "5", "--record", "a"}, "--record needs the window"},
     };
     for (const auto& c : cases) {
