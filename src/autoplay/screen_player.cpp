@@ -213,9 +213,6 @@ void ScreenPlayer::inPlay() {
         return;
     }
     if (guiMode != 0) {
-        if (const std::string text = screen::textOnScreen(); !text.empty() &&
-            (seenTexts_.empty() || seenTexts_.back() != text))
-            seenTexts_.push_back(text);
         closeOverlay(hands_);
         return;
     }

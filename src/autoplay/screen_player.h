@@ -112,7 +112,6 @@ private:
     std::set<std::tuple<int, int, int, int>> tried_;  // scene, x, y, object in this epoch
     std::set<std::tuple<int, int, int>> deadWays_;    // scene, x, y: led nowhere in this epoch
     std::set<int> refusedMapPlaces_;                  // in this epoch
-    std::vector<std::string> seenTexts_;
 
     Goal goal_;
     std::vector<Try> tries_;

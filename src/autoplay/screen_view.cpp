@@ -6,7 +6,6 @@
 #include "core/game_wide.h"
 #include "game/game.h"
 #include "gui/gui.h"
-#include "menus/story.h"
 #include "progress/game_logic.h"
 #include "scenes/scene.h"
 
@@ -78,15 +77,6 @@ std::optional<HintShown> hintOnScreen() {
     if (g->flagPlayHintAnimation == 1)
         return HintShown{HintShown::Kind::Flash, g->hintAnimationPosX + 64 + screenOffsetX, g->hintAnimationPosY + 64, -1};
     return std::nullopt;
-}
-
-std::string textOnScreen() {
-    const TGui* g = gui();
-    if (guiMode == 7 && story && story->currentDialogID >= 0 &&
-        story->currentDialogID < static_cast<int>(story->text.size()))
-        return story->text[static_cast<size_t>(story->currentDialogID)];
-    if (g && g->blackLabelActive == 1) return g->textToDisplay;
-    return "";
 }
 
 std::vector<int> journalPages() {

@@ -48,8 +48,6 @@ struct HintShown {
 };
 std::optional<HintShown> hintOnScreen();
 
-// The remark, message box or dialogue line on screen, "" none.
-std::string textOnScreen();
 // Journal pages collected (the journal shows them), by page number.
 std::vector<int> journalPages();
 
