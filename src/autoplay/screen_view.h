@@ -2,9 +2,10 @@
 // What a person sees of the game at this moment, and nothing more: the screen
 // player decides from these alone. Each answer is something drawn or written on
 // the screen (the place's picture, the cursor's shape at a point, the bar's
-// objects, the hint's puff or picture, a text), read here from the game's drawing
-// state instead of from pixels. The walkthrough, the rule tables, where quest
-// objects lie and the progress flags are never read here.
+// objects, the hint's puff or picture, the journal's pages), read here from the
+// game's drawing state instead of from pixels. The walkthrough, the rule tables
+// and where quest objects lie are never read here, and progress flags only where
+// the scene draws them as they are (the chest's dials).
 
 #include <array>
 #include <optional>
