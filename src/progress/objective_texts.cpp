@@ -36,7 +36,7 @@ const Lines doctorsNotes = {
     "I found some notes that belong to a certain",
     "doctor Vizeze ViRudovar. He talks about a",
     "machinery and some crystals. I think these",
-    "crystrals are similar to the one I found",
+    "crystals are similar to the one I found",
     "in my father's belongings. I must find the",
     "rest, apparently one of them is hidden in",
     "the maze, in the backyard.",
@@ -62,11 +62,11 @@ const Lines island = {
     "shore. It's dark outside and I wasn't able",
     "to tell a lot, but it looks inhabited.",
     "If I were a strange scientist, I would",
-    "certanly use it for my experiments.",
+    "certainly use it for my experiments.",
 };
 
 const Lines landing = {
-    "After thity minutes of sailing in straight",
+    "After thirty minutes of sailing in straight",
     "line on a calm water I managed to get to",
     "the landing pier. The island is surrounded",
     "by a deadly silence. The place is as spooky",
@@ -74,10 +74,10 @@ const Lines landing = {
 };
 
 const Lines ruins = {
-    "I found some interesting ruines on the",
+    "I found some interesting ruins on the",
     "island but everything is old and ready",
     "to crash over me. I think that the",
-    "crystal I'm looking for is burried here.",
+    "crystal I'm looking for is buried here.",
 };
 
 const Lines thirdCrystal = {
@@ -93,8 +93,8 @@ const Lines cave = {
     "someone went to a lot of effort in order to",
     "build a small shelter. A place he can use",
     "in order to hide from the others. It's",
-    "certanly the secret location Rodorodo was",
-    "reffering to in his journal. I must find",
+    "certainly the secret location Rodorodo was",
+    "referring to in his journal. I must find",
     "the last crystal.",
 };
 
@@ -139,9 +139,9 @@ std::vector<std::vector<std::string>> objectiveTexts() {
                                      "* Pass the cemetery"}),
         /* 13 */ objective(landing, {"* Explore the beach",
                                      "* Pass the cemetery",
-                                     "* Get into the catacombes underneath the",
-                                     "  ruines"}),
-        /* 14 */ objective(ruins, {"* Search for the crystal in the catacboms"}),
+                                     "* Get into the catacombs underneath the",
+                                     "  ruins"}),
+        /* 14 */ objective(ruins, {"* Search for the crystal in the catacombs"}),
         /* 15 */ objective(thirdCrystal, {"* Search the library for more clues"}),
         /* 16 */ objective(thirdCrystal, {"* Search the library for more clues",
                                           "* Use the artefact to open the entry into",

@@ -117,7 +117,7 @@ TEST_P(DialogBoxTest, DarkensTheScreenThenDrawsPortraitBoxAndLine) {
 
     const platform::DrawCall& line = calls[3];
     EXPECT_EQ(line.kind, platform::DrawCall::Kind::Text);
-    EXPECT_EQ(line.name, "Finally, I knew you will succeed, my daughther, I never lost hope.");
+    EXPECT_EQ(line.name, "Finally, I knew you will succeed, my daughter, I never lost hope.");
     EXPECT_EQ(line.x, 400 - offset);
     EXPECT_EQ(line.y, 570);
     EXPECT_EQ(line.state.r + line.state.g + line.state.b, 0);
