@@ -136,6 +136,9 @@ TLogicJournalPage* page(int n) { return rowAt(logic().logicJournal, logic().numb
 }  // namespace
 
 bool Area::contains(int mouseX, int mouseY) const {
+    constexpr int barLeft = 109, barRight = 1171, barTop = 585;
+    if (anywhere && besideTheBar)
+        return !(mouseY >= barTop && mouseX >= barLeft - screenOffsetX && mouseX < barRight - screenOffsetX);
     if (anywhere) return true;
     return mouseX > x1 - screenOffsetX && mouseX < x2 - screenOffsetX && mouseY > y1 && mouseY < y2;
 }

@@ -13,16 +13,21 @@
 namespace interactions {
 
 // A click area in the 1280x768 layout: x1 < x < x2 and y1 < y < y2, all strict,
-// with x shifted by screenOffsetX. `anywhere` matches every point.
+// with x shifted by screenOffsetX. `anywhere` matches every point; with
+// `besideTheBar` every point but those on the interface bar.
 struct Area {
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     bool anywhere = false;
+    bool besideTheBar = false;
 
     bool contains(int mouseX, int mouseY) const;
 };
 
 inline Area area(int x1, int x2, int y1, int y2) { return Area{x1, x2, y1, y2, false}; }
 inline Area anywhere() { return Area{0, 0, 0, 0, true}; }
+// For a remark about the scene: a press that takes an object out of the bar is
+// not a press on the scene and must not be answered with it.
+inline Area anywhereInTheScene() { return Area{0, 0, 0, 0, true, true}; }
 
 // One test on the progress record. A row's conditions must all hold.
 struct Condition {

@@ -177,6 +177,10 @@ TEST_F(RulesTest, TheChestDialsTurnAndTheKnobOpensWithTheRightCode) {
     prepare("previous 27");
     pressAt(300, 500);
     EXPECT_EQ(gui.calls.back(), "message Something is missing here.");
+    // A press on the interface bar (taking the knob out of it) is no press on the chest.
+    const size_t said = gui.calls.size();
+    pressAt(640, 700);
+    EXPECT_EQ(gui.calls.size(), said);
     hold(19);
     backend->setMouseButton(1, false);
     pressAt(636, 166);
