@@ -303,20 +303,35 @@ bool ScreenPlayer::pressHintCrystal() {
 // The places to try around a spot: the spot itself, then the marked places near it;
 // first with an empty hand, then with each object of the bar.
 std::vector<ScreenPlayer::Try> ScreenPlayer::triesAt(int x, int y, int radius, bool atHintSpot) const {
+    std::vector<Try> tries;
+    auto tryEach = [&](const std::vector<std::pair<int, int>>& points, bool atSpot) {
+        for (const int object : handsToTry())
+            for (const auto& [px, py] : points) tries.push_back({px, py, object, atSpot});
+    };
     // The puff's cloud is about 128 pixels wide: a person presses anywhere in it.
-    std::vector<std::pair<int, int>> points;
+    std::vector<std::pair<int, int>> cloud;
     for (const auto& [dx, dy] : std::array<std::pair<int, int>, 5>{{{0, 0}, {0, -puffReach}, {0, puffReach}, {-puffReach, 0}, {puffReach, 0}}})
-        points.emplace_back(x + dx, std::min(y + dy, lowestY));
+        cloud.emplace_back(x + dx, std::min(y + dy, lowestY));
+    tryEach(cloud, atHintSpot);
+    // Then the marked things near it, then every marked spot of the scene, nearest first
+    // (one patch of the eye cursor may cover several things drawn side by side).
+    std::vector<std::pair<int, int>> near, marked;
     const auto found = regions_.find(screen::placeNumber());
     if (found != regions_.end())
         for (const Region& region : found->second)
             if (!screen::leadsSomewhere(region.cursor) && distance(region.x, region.y, x, y) <= radius)
-                points.emplace_back(region.x, region.y);
-    std::vector<Try> tries;
-    const size_t inTheCloud = 5;
-    for (const int object : handsToTry())
-        for (size_t i = 0; i < points.size(); ++i)
-            tries.push_back({points[i].first, points[i].second, object, atHintSpot && i < inTheCloud});
+                near.emplace_back(region.x, region.y);
+    tryEach(near, false);
+    constexpr int markedStep = 40;
+    for (int py = markedStep / 2; py <= lowestY; py += markedStep)
+        for (int px = markedStep / 2; px < 1280; px += markedStep) {
+            const Cursor cursor = screen::cursorAt(px, py);
+            if (cursor == Cursor::Look || cursor == Cursor::Grab) marked.emplace_back(px, py);
+        }
+    std::stable_sort(marked.begin(), marked.end(), [&](const auto& a, const auto& b) {
+        return distance(a.first, a.second, x, y) < distance(b.first, b.second, x, y);
+    });
+    tryEach(marked, false);
     return tries;
 }
 
