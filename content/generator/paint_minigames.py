@@ -8,6 +8,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
 import icons
+import objects
 
 W, H = 1280, 768
 CREAM = (250, 240, 214)
@@ -661,8 +662,8 @@ def codex_piece(e):
     base = e.name.rsplit("/", 1)[-1]
     w, h = e.w, e.h
     if base.startswith("capsula2"):
-        # The same colours as the Capsule of the inventory bar.
-        return icons.draw_object(w, h, "Capsule", "capsule.png")
+        # The Capsule of the inventory bar: the same drawing in the same colours.
+        return objects.picture("Capsule", "capsule.png", w, h, inv=36)
     if base.startswith("hartie"):
         return codex_paper(w, h)
     m = re.match(r"card(\d)_", base)
@@ -847,7 +848,7 @@ def puzzle_piece(e):
             pen.line([(x, 74), (x + (x - 50) * 0.3, 98)], (120, 20, 30, 255), 2)
         return pen.done()
     if base.startswith("inel"):
-        return icons.draw_object(w, h, "ring handle", "ringHandle")
+        return objects.picture("Ring Handle", "ringHandle.png", w, h, inv=62)
     raise RuntimeError("no puzzle painter for " + e.name)
 
 
@@ -1162,7 +1163,7 @@ def lab_piece(e):
     if base.startswith("hint_"):
         return recipe(w, h)
     if base.startswith("acid_"):
-        return icons.draw_object(w, h, "acid potion", "acidPotion")
+        return objects.picture("Acid", "acidPotion.png", w, h, inv=95)
     m = re.match(r"pahar(\d)\.png$", base)
     if m:
         return glass(GLASSES[int(m.group(1))][4], w, h)
@@ -1231,7 +1232,7 @@ def paint(e):
     if folder == "6":
         if rest.startswith("simbol"):
             # The same look as the Sea Horse in the inventory bar: it is that object, put in.
-            return icons.draw_object(w, h, "Sea Horse", "seahorse.png")
+            return objects.picture("Sea Horse", "seahorse.png", w, h, inv=84)
         bands = {"cerc1_647_356.png": (0, 45), "cerc2.png": (46, 91), "cerc3.png": (92, 137), "cerc4.png": (138, 183)}
         return beach_ring(e, *bands[rest])
     if folder == "7":
@@ -1242,7 +1243,7 @@ def paint(e):
         return puzzle_piece(e)
     if folder == "10":
         if rest == "cruce.png":
-            return icons.draw_object(w, h, "cross", "cross")
+            return objects.picture("Cross", "cross.png", w, h, inv=79)
         return rune_tile(int(rest.split(".")[0]) - 1, w, h)
     if folder == "11":
         if rest == "back.png":

@@ -67,6 +67,7 @@ class NoWords:
             self.saved[0](d, xy, s, font=font, **k) if getattr(font, "path", "") == objects.EMOJI_FONT
             else refuse())
         objects.raw_picture.cache_clear()
+        objects.raw_look.cache_clear()
         objects._emoji_picture.cache_clear()
         return self
 
