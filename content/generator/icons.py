@@ -308,17 +308,17 @@ def whistle(p, c):
 
 
 def water_bottle(p, c):
-    """A drinking bottle of clear plastic, its cap closed, water in it."""
+    """A slim drinking bottle of clear plastic, its cap closed, water in it."""
     line = (30, 50, 70, A)
-    p.rect(40, 2, 60, 14, fill=line, r=3)
-    p.rect(42, 4, 58, 13, fill=_c(c), r=2)
-    p.rect(36, 12, 64, 24, fill=line, r=4)
-    p.rect(38, 13, 62, 23, fill=_c(shade(c, 1.2)), r=3)
-    p.poly([(38, 22), (62, 22), (76, 34), (76, 92), (24, 92), (24, 34)], fill=line)
-    p.poly([(40, 25), (60, 25), (73, 36), (73, 89), (27, 89), (27, 36)], fill=(206, 232, 246, A))
-    p.rect(27, 46, 73, 89, fill=(94, 164, 226, A))
-    p.rect(27, 56, 73, 70, fill=_c(c))
-    p.line([(33, 36), (33, 86)], (255, 255, 255, A), 3)
+    p.rect(40, 1, 60, 12, fill=line, r=3)
+    p.rect(42, 3, 58, 11, fill=_c(c), r=2)
+    p.rect(37, 10, 63, 21, fill=line, r=4)
+    p.rect(39, 11, 61, 20, fill=_c(shade(c, 1.2)), r=3)
+    p.poly([(38, 19), (62, 19), (69, 30), (69, 97), (31, 97), (31, 30)], fill=line)
+    p.poly([(40, 22), (60, 22), (66, 32), (66, 94), (34, 94), (34, 32)], fill=(206, 232, 246, A))
+    p.rect(34, 44, 66, 94, fill=(94, 164, 226, A))
+    p.rect(34, 56, 66, 72, fill=_c(c))
+    p.line([(39, 34), (39, 90)], (255, 255, 255, A), 3)
 
 
 def bellows(p, c):

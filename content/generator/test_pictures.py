@@ -4,7 +4,8 @@
 - no hidden-object, quest-object, inventory or decoy picture is drawn with text;
 - in every hidden-object scene the decoys come from the same pictures, size range and
   turns as the targets, none looks like a target, and every target shows: at most a
-  given share of it is hidden under decoys, and it lies on the visible screen;
+  given share of it is hidden under decoys, and it lies on the visible screen; no
+  target and no decoy lies on the scene's way out;
 - in the adventure scenes every way out is drawn where it is clicked (a close-up's
   way back too), nothing is written, and a locked gate's bars are left out of the
   picture that shows it open;
@@ -114,6 +115,11 @@ class SearchScenes(unittest.TestCase):
                     self.assertLessEqual(max(w, h), sides[-1])
                     self.assertLessEqual(abs(tilt), 35)
                     self.assertGreaterEqual(fill, min(0.78, min(fills)))
+                    self.assertFalse(search_scene.on_exit(n, x, y, w, h, 0), "a decoy lies on the way out")
+            for it in targets:
+                with self.subTest(scene=n, target=it.name):
+                    self.assertFalse(search_scene.on_exit(n, it.x, it.y, it.w, it.h, 0), "a target lies on the way out")
+            self.assertTrue(search_scene.exits(n), "scene %d has no way out" % n)
             self.assertGreater(len(back), 4 * len(targets), n)
             self.assertTrue(any(t != 0 for t, _ in looks), "scene %d: no target is turned" % n)
 
