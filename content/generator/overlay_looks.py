@@ -108,8 +108,11 @@ LOOKS = {
     "stone_786_341.png": Look("cover", "stone", under="split_stone"),
     # scene 22, road fusebox
     "fuse_set_622_172.png": Look("cover", "fuse", under="clips"),
-    "bluecut_667_332.png": Look("cover", "wire", color=(60, 110, 230), under="cut_wire", extra={"at": 0.55}),
-    "red_cut_634_332.png": Look("cover", "wire", color=(210, 40, 40), under="cut_wire", extra={"at": 0.3}),
+    # The pliers' rule cuts the blue wire first, the red one second, both anywhere in
+    # (641..756, 377..491): in that area only the blue wire shows, the red one runs
+    # behind it; above the area the two come down apart from the fuse (see WIRES_22).
+    "bluecut_667_332.png": Look("cover", "wire", color=(60, 110, 230), under="cut_wires", extra={"wire": "blue"}),
+    "red_cut_634_332.png": Look("cover", "wire", color=(210, 40, 40), extra={"wire": "red"}),
     # scene 23, gardenshed extension
     "panel_open_416_119.jpg": Look("open", "panel", "panel open", color=(96, 100, 106)),
     "fusein_500_214.jpg": Look("piece", word=14),
@@ -231,6 +234,46 @@ LOOKS = {
 
 def stem(name):
     return name.rsplit("/", 1)[-1]
+
+
+# The two wires of the road fusebox (scene 22), in layout pixels. The pliers' rule
+# (641..756, 377..491) cuts the blue one at the first press and the red one at the
+# second: inside it only the blue wire may show, so there the red one runs right
+# behind it (BUNDLE); the two come apart above the area, each from the fuse's clip
+# (RED_TOP, BLUE_TOP, meeting at the area's top edge), and below it, where both go
+# into the grommet at the box's foot (below the overlays, never cut).
+WIRE_AREA_22 = (641, 377, 756, 491)
+RED_TOP = [(657, 334), (660, 349), (668, 363), (682, 374)]
+BLUE_TOP = [(692, 334), (703, 348), (697, 364), (682, 374)]
+BUNDLE = [(682, 374), (690, 400), (684, 428), (692, 458), (696, 491)]
+WIRES_FOOT = [(696, 491), (700, 508), (698, 522)]
+RED, BLUE = (210, 40, 40), (60, 110, 230)
+
+
+def _wire(sk, pts, color, width, ox=0, oy=0):
+    pts = [(x - ox, y - oy) for x, y in pts]
+    sk.line(pts, (20, 16, 14, 255), width + 3)
+    sk.line(pts, rgba(color), width)
+    sk.line([(x - 1, y) for x, y in pts], rgba(cv.shade(color, 1.4)), max(1, width // 4))
+
+
+def _fray(sk, at, toward, ox=0, oy=0):
+    """The bare copper of a cut end at `at`, sticking out towards `toward`."""
+    x, y = at[0] - ox, at[1] - oy
+    dx, dy = toward[0] - at[0], toward[1] - at[1]
+    n = math.hypot(dx, dy) or 1
+    dx, dy = dx / n * 5, dy / n * 5
+    for k in (-0.4, 0, 0.4):
+        sk.line([(x, y), (x + dx - dy * k, y + dy + dx * k)], (220, 140, 60, 255), 1.5)
+
+
+def _blue_stroke(w, h, ox, oy):
+    """Where the blue wire's picture is opaque, as a mask of w x h at (ox, oy)."""
+    m = Image.new("L", (w * 3, h * 3), 0)
+    d = ImageDraw.Draw(m)
+    for pts in (BLUE_TOP, BUNDLE):
+        d.line([((x - ox) * 3, (y - oy) * 3) for x, y in pts], fill=255, width=13 * 3, joint="curve")
+    return m.resize((w, h), Image.LANCZOS)
 
 
 def position(name):
@@ -676,12 +719,21 @@ def paint_cover(look, w, h, name):
         img.alpha_composite(thing(w, h - 10, 14, None), (0, 5))
         return img
     if s == "wire":
+        ox, oy = position(name)
         sk = Sketch(w, h)
-        x = w * look.extra["at"]
-        pts = [(x + 6 * math.sin(k * 0.8), k * h / 10) for k in range(11)]
-        sk.line(pts, (20, 16, 14, 255), 9)
-        sk.line(pts, rgba(look.color), 6)
-        return sk.done()
+        if look.extra["wire"] == "blue":
+            # from the fuse down to the area, then through it over the red wire
+            _wire(sk, BLUE_TOP[:-1] + BUNDLE, BLUE, 10, ox, oy)
+            return sk.done()
+        # from the fuse to the top of the area, where it goes behind the blue wire: no
+        # pixel of it inside the area, and none where the blue wire lies over it
+        _wire(sk, RED_TOP, RED, 6, ox, oy)
+        img = sk.done()
+        keep = Image.new("L", (w, h), 255)
+        ImageDraw.Draw(keep).rectangle((WIRE_AREA_22[0] - ox, WIRE_AREA_22[1] - oy, w, h), fill=0)
+        keep = ImageChops.subtract(keep, _blue_stroke(w, h, ox, oy))
+        img.putalpha(ImageChops.multiply(img.getchannel("A"), keep))
+        return img
     if s == "map_in_crack":
         sk = Sketch(w, h)
         sk.poly([(4, h * 0.7), (w * 0.6, 2), (w - 4, h * 0.3), (w * 0.4, h - 2)], (232, 214, 170, 255),
@@ -1218,18 +1270,22 @@ def paint_under(img, n, skip=""):
             for cy in (14, h - 24):
                 sk.rect((w * 0.3, cy, w * 0.7, cy + 10), fill=(170, 176, 186, 255), outline=(60, 60, 66, 255), width=2)
             cv.paste(img, sk.done(), (x, y))
-        elif u == "cut_wire":
-            sk = Sketch(w, h)
-            xw = w * look.extra["at"]
-            top = [(xw + 6 * math.sin(k * 0.8), k * h / 10) for k in range(5)]
-            bottom = [(xw + 6 * math.sin(k * 0.8), k * h / 10) for k in range(7, 11)]
-            for pts in (top, bottom):
-                sk.line(pts, (20, 16, 14, 255), 9)
-                sk.line(pts, rgba(look.color), 6)
-            for (px, py) in (top[-1], bottom[0]):
-                sk.line([(px - 4, py), (px, py + 6 if (px, py) == top[-1] else py - 6), (px + 4, py)],
-                        (220, 140, 60, 255), 2)
-            cv.paste(img, sk.done(), (x, y))
+        elif u == "cut_wires":
+            # what stays of the two wires of scene 22 once cut: both stubs at the fuse;
+            # the rest of the red wire, hidden by the blue one and by its own picture
+            # until both are cut; the foot of both going into the grommet
+            ox, oy = 600, 320
+            sk = Sketch(200, 230)
+            sk.ellipse((698 - 16 - ox, 516 - oy, 698 + 16 - ox, 530 - oy), fill=(30, 28, 30, 255),
+                       outline=(90, 90, 96, 255), width=2)
+            _wire(sk, RED_TOP[2:] + BUNDLE[1:] + WIRES_FOOT, RED, 6, ox, oy)
+            _fray(sk, RED_TOP[2], RED_TOP[1], ox, oy)
+            _wire(sk, [(695.5, 486)] + WIRES_FOOT, BLUE, 10, ox, oy)  # overlapping the blue picture's end
+            _wire(sk, RED_TOP[:2], RED, 6, ox, oy)
+            _fray(sk, RED_TOP[1], RED_TOP[2], ox, oy)
+            _wire(sk, BLUE_TOP[:2], BLUE, 10, ox, oy)
+            _fray(sk, BLUE_TOP[1], BLUE_TOP[2], ox, oy)
+            cv.paste(img, sk.done(), (ox, oy))
         elif u == "crack":
             sk = Sketch(w, h)
             sk.line([(2, h * 0.7), (w * 0.3, h * 0.4), (w * 0.5, h * 0.6), (w * 0.8, h * 0.2), (w - 2, h * 0.3)],

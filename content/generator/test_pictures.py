@@ -11,7 +11,9 @@
   picture that shows it open;
 - every locked door shows its lock on the door; the key behind the bedroom door is
   hidden by the picture of the emptied keyhole, and the gems of the stone door fill
-  the sockets drawn for them.
+  the sockets drawn for them;
+- where one area takes the pliers twice (the fusebox), only the wire the first cut
+  takes shows in it until that cut.
 
   test_pictures.py [content folder]"""
 
@@ -270,6 +272,27 @@ class LockedDoors(unittest.TestCase):
                 self.assertGreater(len(hollow), 40)
                 filled = sum(1 for x, y in hollow if gem.getpixel((x, y)) > 128)
                 self.assertGreaterEqual(filled / len(hollow), 0.6)
+
+
+class RulesOnPaintings(unittest.TestCase):
+    def test_the_pliers_area_shows_only_the_wire_they_cut_first(self):
+        """Both cuts of the pliers take the same area (641..756, 377..491): the first
+        the blue wire, the second the red one. While both are whole, no red shows
+        there; once the blue one is cut, the red one does."""
+        import overlay_looks
+        import paint_scenes
+        x0, y0, x1, y1 = overlay_looks.WIRE_AREA_22
+        bg = paint_scenes.background(22).copy()
+        both, blue_cut = bg.copy(), bg.copy()
+        for stem, xy in (("bluecut_667_332.png", (667, 332)), ("red_cut_634_332.png", (634, 332))):
+            both.alpha_composite(overlay(stem), xy)
+        blue_cut.alpha_composite(overlay("red_cut_634_332.png"), (634, 332))
+
+        def red_pixels(img):
+            area = img.crop((x0, y0, x1 + 1, y1 + 1)).convert("RGB")
+            return sum(1 for r, g, b in area.getdata() if r > 150 and g < 90 and b < 90)
+        self.assertEqual(red_pixels(both), 0)
+        self.assertGreater(red_pixels(blue_cut), 300)
 
 
 if __name__ == "__main__":
