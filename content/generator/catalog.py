@@ -110,6 +110,7 @@ class Item:
     file: str
     w: int = 0  # optional size hints ("Width", "Height"), which the game ignores
     h: int = 0
+    inv: int = -1  # a quest object's inventory object ("InvetoryID"), -1 none
 
 
 @dataclass
@@ -166,7 +167,8 @@ def read_level(path):
                                   v.get("FileName", ""), to_int(v.get("Width")), to_int(v.get("Height"))))
         elif e.tag == "QuestObject":
             lv.quest.append(Item(v.get("Name", ""), to_int(v.get("PosX")), to_int(v.get("PosY")),
-                                 v.get("FileName", ""), to_int(v.get("Width")), to_int(v.get("Height"))))
+                                 v.get("FileName", ""), to_int(v.get("Width")), to_int(v.get("Height")),
+                                 to_int(v.get("InvetoryID"), -1)))
         elif e.tag == "Hospot":
             lv.markers.append((to_int(v.get("PosX")), to_int(v.get("PosY")), to_int(v.get("sceneID"))))
         elif e.tag == "Poi":

@@ -134,17 +134,27 @@ def trophy(p, c):
 
 
 def disk(p, c):
-    p.ellipse(6, 6, 94, 94, fill=(24, 22, 24, A))
-    for r in (36, 28):
-        p.ellipse(50 - r, 50 - r, 50 + r, 50 + r, outline=(60, 60, 66, A), width=1.5)
-    p.ellipse(36, 36, 64, 64, fill=_c(c))
-    p.ellipse(47, 47, 53, 53, fill=(0, 0, 0, 0))
+    """A black record with grooves and a coloured label. The spindle hole is painted,
+    not cut out: a press on the middle of the record finds it."""
+    p.ellipse(4, 4, 96, 96, fill=(18, 16, 18, A))
+    for r in (42, 37, 32, 27):
+        p.ellipse(50 - r, 50 - r, 50 + r, 50 + r, outline=(62, 60, 66, A), width=1.2)
+    p.arc(14, 14, 86, 86, 200, 250, (150, 150, 160, A), 2)
+    p.ellipse(34, 34, 66, 66, fill=_c(c))
+    p.ellipse(38, 38, 62, 62, outline=_c(shade(c, 0.7)), width=1.2)
+    p.ellipse(46, 46, 54, 54, fill=(44, 40, 40, A))
 
 
 def pliers(p, c):
-    p.line([(30, 96), (52, 40), (60, 6)], _c(c), 8)
-    p.line([(70, 96), (48, 40), (40, 6)], _c(shade(c, 0.8)), 8)
-    p.ellipse(43, 34, 57, 48, fill=(80, 80, 80, A))
+    """Steel jaws above the pivot, two grips in colour c below it."""
+    steel, dark = (176, 182, 192, A), (40, 40, 46, A)
+    for dx in (-1, 1):
+        p.poly([(50 + dx * 2, 44), (50 + dx * 13, 40), (50 + dx * 9, 14), (50 + dx * 2, 2)], fill=dark)
+        p.poly([(50 + dx * 3, 42), (50 + dx * 11, 39), (50 + dx * 7.5, 15), (50 + dx * 3, 5)], fill=steel)
+        p.line([(50 - dx * 6, 50), (50 + dx * 10, 72), (50 + dx * 22, 96)], dark, 14)
+        p.line([(50 - dx * 6, 50), (50 + dx * 10, 72), (50 + dx * 22, 96)], _c(c), 10)
+    p.ellipse(41, 38, 59, 56, fill=dark)
+    p.ellipse(44, 41, 56, 53, fill=steel)
 
 
 def tweezers(p, c):
@@ -166,9 +176,14 @@ def fuse(p, c):
 
 
 def knob(p, c):
-    p.ellipse(18, 18, 82, 82, fill=_c(c))
-    p.ellipse(32, 28, 60, 50, fill=_c(shade(c, 1.35)))
-    p.rect(44, 80, 56, 98, fill=_c(shade(c, 0.7)))
+    """A round knob seen from the front: a grip ridge across it, a notch at its top
+    that shows which way it is turned."""
+    p.ellipse(6, 6, 94, 94, fill=_c(shade(c, 0.5)))
+    p.ellipse(10, 10, 90, 90, fill=_c(c))
+    p.arc(16, 16, 84, 84, 200, 260, _c(shade(c, 1.4)), 4)
+    p.rect(40, 12, 60, 88, fill=_c(shade(c, 0.7)), r=8)
+    p.rect(43, 15, 57, 85, fill=_c(shade(c, 1.15)), r=6)
+    p.poly([(50, 6), (57, 18), (43, 18)], fill=(40, 26, 16, A))
 
 
 def chess_queen(p, c):
@@ -184,7 +199,13 @@ def corkscrew(p, c):
 
 
 def crowbar(p, c):
-    p.line([(24, 94), (70, 14), (86, 10)], _c(c), 8)
+    """A thick bar, hooked at the top, its claw at the foot: bold enough to hit."""
+    pts = [(20, 92), (64, 18), (70, 10), (80, 6), (88, 10), (90, 20)]
+    p.line(pts, (30, 20, 18, A), 19)
+    p.line(pts, _c(c), 14)
+    p.line([(22, 88), (62, 20)], _c(shade(c, 1.35)), 4)
+    p.poly([(10, 96), (20, 84), (30, 92), (22, 100)], fill=(160, 166, 176, A))
+    p.line([(14, 94), (22, 88)], (30, 20, 18, A), 3)
 
 
 def capsule(p, c):
@@ -251,6 +272,110 @@ def lever(p, c):
     p.rect(20, 80, 80, 94, fill=(90, 90, 96, A), r=3)
     p.line([(50, 86), (72, 14)], _c(c), 8)
     p.ellipse(62, 4, 84, 26, fill=(190, 40, 40, A))
+
+
+def baton(p, c):
+    """One stick of explosive, no cord yet."""
+    p.rect(34, 6, 66, 94, fill=(40, 20, 16, A), r=10)
+    p.rect(37, 9, 63, 91, fill=_c(c), r=8)
+    p.rect(37, 40, 63, 60, fill=(236, 222, 190, A))
+    p.line([(44, 12), (44, 88)], _c(shade(c, 1.35)), 3)
+    p.ellipse(46, 8, 54, 14, fill=(60, 40, 30, A))
+
+
+def hose(p, c):
+    """A garden hose in coils, its brass nozzle sticking out."""
+    for k, (x0, y0, x1, y1) in enumerate(((8, 22, 74, 86), (14, 28, 80, 90), (20, 18, 86, 82))):
+        p.ellipse(x0, y0, x1, y1, outline=(30, 40, 30, A), width=11)
+        p.ellipse(x0, y0, x1, y1, outline=_c(shade(c, 0.85 + 0.12 * k)), width=7)
+    p.line([(80, 50), (90, 36)], (30, 40, 30, A), 11)
+    p.line([(80, 50), (90, 36)], _c(c), 7)
+    p.poly([(86, 30), (96, 38), (99, 26), (93, 22)], fill=(214, 172, 72, A))
+
+
+def whistle(p, c):
+    """A referee's whistle: the round chamber, the mouthpiece, the air slot and the
+    ring for its cord."""
+    dark = (30, 30, 36, A)
+    p.rect(2, 30, 56, 54, fill=dark, r=6)
+    p.ellipse(30, 24, 92, 86, fill=dark)
+    p.rect(5, 33, 54, 51, fill=_c(c), r=4)
+    p.ellipse(33, 27, 89, 83, fill=_c(c))
+    p.arc(38, 32, 84, 78, 200, 290, _c(shade(c, 1.5)), 5)
+    p.rect(40, 30, 54, 40, fill=dark, r=2)
+    p.ellipse(72, 76, 92, 96, outline=dark, width=5)
+    p.ellipse(72, 76, 92, 96, outline=_c(shade(c, 0.8)), width=3)
+
+
+def water_bottle(p, c):
+    """A slim drinking bottle of clear plastic, its cap closed, water in it."""
+    line = (30, 50, 70, A)
+    p.rect(40, 1, 60, 12, fill=line, r=3)
+    p.rect(42, 3, 58, 11, fill=_c(c), r=2)
+    p.rect(37, 10, 63, 21, fill=line, r=4)
+    p.rect(39, 11, 61, 20, fill=_c(shade(c, 1.2)), r=3)
+    p.poly([(38, 19), (62, 19), (69, 30), (69, 97), (31, 97), (31, 30)], fill=line)
+    p.poly([(40, 22), (60, 22), (66, 32), (66, 94), (34, 94), (34, 32)], fill=(206, 232, 246, A))
+    p.rect(34, 44, 66, 94, fill=(94, 164, 226, A))
+    p.rect(34, 56, 66, 72, fill=_c(c))
+    p.line([(39, 34), (39, 90)], (255, 255, 255, A), 3)
+
+
+def bellows(p, c):
+    """Fireside bellows seen from above: the pear-shaped wooden board, the band of
+    pleated leather round it, the long brass nozzle at its point and the handle with
+    its hole at the back."""
+    wood, leather, dark, brass = _c(c), (104, 64, 40, A), (34, 22, 14, A), (214, 172, 72, A)
+
+    def pear(grow, fill):
+        p.ellipse(12 - grow, 14 - grow, 70 + grow, 86 + grow, fill=fill)
+        p.poly([(48, 17 - grow), (84 + grow, 45), (84 + grow, 55), (48, 83 + grow)], fill=fill)
+    p.rect(0, 40, 20, 60, fill=dark, r=7)
+    p.rect(2, 42, 18, 58, fill=wood, r=6)
+    p.ellipse(5, 46, 11, 54, fill=dark)
+    pear(0, dark)
+    pear(-2.5, leather)
+    for k in range(16):  # the pleats of the leather
+        a = math.radians(100 + k * 10.5)
+        p.line([(41 + 30 * math.cos(a), 50 + 34 * math.sin(a)), (41 + 26 * math.cos(a), 50 + 30 * math.sin(a))], dark, 1.3)
+    pear(-7, wood)
+    p.line([(26, 30), (44, 24)], _c(shade(c, 1.35)), 3)
+    p.ellipse(32, 40, 50, 60, fill=_c(shade(c, 0.6)))
+    p.ellipse(36, 44, 46, 56, fill=brass)
+    p.poly([(80, 44), (99, 48), (99, 52), (80, 56)], fill=dark)
+    p.poly([(82, 46), (97, 49), (97, 51), (82, 54)], fill=brass)
+
+
+def apron(p, c):
+    """A kitchen apron: the bib, the neck strap, the ties at the waist, the skirt
+    and its pocket."""
+    line = (40, 26, 20, A)
+    p.arc(34, 0, 66, 30, 180, 360, line, 5)
+    p.arc(34, 0, 66, 30, 180, 360, _c(c), 3)
+    p.line([(34, 40), (4, 52), (10, 60)], line, 5)
+    p.line([(66, 40), (96, 52), (90, 60)], line, 5)
+    p.poly([(32, 12), (68, 12), (68, 40), (86, 44), (92, 98), (8, 98), (14, 44), (32, 40)], fill=line)
+    p.poly([(35, 15), (65, 15), (65, 42), (83, 46), (89, 95), (11, 95), (17, 46), (35, 42)], fill=_c(c))
+    p.rect(16, 42, 84, 48, fill=_c(shade(c, 0.7)))
+    p.rect(32, 62, 68, 84, fill=(246, 240, 226, A), outline=line, width=2, r=3)
+    p.line([(32, 68), (68, 68)], _c(c), 2)
+
+
+def tape_measure(p, c):
+    """A tape measure: its round case, the yellow tape pulled out with its marks and
+    the hook at its end."""
+    dark = (30, 28, 26, A)
+    p.rect(60, 54, 98, 68, fill=dark)
+    p.rect(60, 56, 96, 66, fill=(246, 226, 90, A))
+    for k in range(7):
+        x = 64 + k * 5
+        p.line([(x, 56), (x, 60 if k % 2 else 63)], dark, 1.2)
+    p.rect(93, 50, 99, 70, fill=(150, 150, 156, A))
+    p.rect(2, 20, 70, 88, fill=dark, r=18)
+    p.rect(5, 23, 67, 85, fill=_c(c), r=16)
+    p.ellipse(18, 36, 54, 72, fill=(60, 58, 56, A))
+    p.ellipse(26, 44, 46, 64, fill=(190, 190, 196, A))
+    p.rect(56, 26, 66, 40, fill=dark, r=2)
 
 
 def cloth(p, c):
@@ -1019,6 +1144,8 @@ def pool(p, c):
 # Keyword -> drawing. The first keyword found in the object's name (or file name)
 # decides; longer and more specific words come first.
 SHAPES = [
+    ("whistle", whistle), ("water bottle", water_bottle), ("bellows", bellows), ("apron", apron),
+    ("tape measure", tape_measure),
     ("magnifying", magnifier), ("first aid", aid_kit), ("aid kit", aid_kit), ("sewing kit", aid_kit),
     ("spyglass", tube), ("telescope", tube), ("flashlight", tube), ("flare gun", tube), ("binoculars", binoculars),
     ("goggles", glasses), ("mask", glasses), ("bag", bag), ("pouch", bag), ("packet", bag), ("sack", bag),
@@ -1044,12 +1171,12 @@ SHAPES = [
     ("locket", medallion), ("brooch", medallion), ("twine", rope), ("ribbon", rope), ("spring", lambda p, c: coil(p, c, 4)),
     ("cables", lambda p, c: coil(p, c, 5)), ("pruning", scissors), ("shears", scissors), ("plumb", bell),
     ("pulley", wheel), ("porthole", wheel), ("life ring", ring), ("buoy", ball), ("float", bottle),
-    ("sextant", sextant), ("scales", scales), ("stool", stool), ("birdhouse", birdhouse), ("bellows", fan),
+    ("sextant", sextant), ("scales", scales), ("stool", stool), ("birdhouse", birdhouse),
     ("camera", electronics), ("radio", electronics), ("cassette", electronics), ("tablet", book), ("battery", electronics),
-    ("harmonica", electronics), ("tape measure", disk), ("mousetrap", box), ("trap", box), ("knot board", planks),
-    ("driftwood", planks), ("blanket", cloth), ("apron", cloth), ("sock", boot), ("slipper", boot), ("nightcap", hat),
+    ("harmonica", electronics), ("mousetrap", box), ("trap", box), ("knot board", planks),
+    ("driftwood", planks), ("blanket", cloth), ("sock", boot), ("slipper", boot), ("nightcap", hat),
     ("sailor cap", cap), ("baseball cap", cap), ("cap", cap), ("helmet", cap), ("diary", book), ("notebook", book),
-    ("notes", paper), ("paperback", book), ("keychain", key), ("padlock", padlock), ("whistle", tube),
+    ("notes", paper), ("paperback", book), ("keychain", key), ("padlock", padlock),
     ("hatpin", pin), ("needle", pin), ("nail", pin), ("bolt", pin), ("whisk", spoon), ("ladle", spoon),
     ("rolling pin", tube), ("lipstick", capsule), ("thimble", cup), ("fossil", shell), ("sea glass", gem),
     ("rat", cat), ("bat", bird), ("soil", bag), ("label", card), ("wax", jar), ("paint", jar), ("oil", teapot),
@@ -1063,7 +1190,7 @@ SHAPES = [
     ("stoneright", lambda p, c: half_shield(p, c, False)), ("blazon", lambda p, c: half_shield(p, c, True)),
     ("hammer", hammer), ("chisel", chisel), ("chiesel", chisel), ("pickaxe", pickaxe), ("axe", axe),
     ("knife", knife), ("swordhandle", sword_handle), ("sword handle", sword_handle), ("sword", blade),
-    ("blade", blade), ("rope", rope), ("hose", lambda p, c: coil(p, c, 8)), ("wire", lambda p, c: coil(p, c, 4)),
+    ("blade", blade), ("rope", rope), ("hose", hose), ("wire", lambda p, c: coil(p, c, 4)),
     ("symbols", runes_paper), ("writings", runes_paper), ("runes", rune_stones), ("rune", rune_stones),
     ("newspaper", newspaper), ("recipe", paper), ("acidpotion", bottle), ("potion", bottle),
     ("acid", paper), ("letter", envelope), ("envelope", envelope), ("scroll", scroll), ("map", scroll),
@@ -1083,7 +1210,7 @@ SHAPES = [
     ("electriclamp", bulb), ("electric lamp", bulb), ("bulb", bulb), ("lamp", lantern),
     ("saw", saw), ("trowel", trowel), ("shovel", trowel), ("matches", matches), ("seeds", seeds),
     ("sulf", sulphur), ("boards", planks), ("planks", planks), ("fitil", fuse_cord), ("cord", fuse_cord),
-    ("dynamite", dynamite), ("baton", dynamite), ("cross", cross), ("magnet", magnet),
+    ("dynamite", dynamite), ("baton", baton), ("cross", cross), ("magnet", magnet),
     ("seahorse", seahorse), ("sea horse", seahorse), ("torch", torch), ("piston", piston),
     ("chemical", bottle), ("yellow", bottle), ("red", bottle), ("blue", bottle), ("bottle", bottle),
     ("rose", rose), ("flower", rose), ("umbrella", umbrella), ("teapot", teapot), ("kettle", kettle),
@@ -1116,6 +1243,10 @@ COLOR_WORDS = {
 }
 
 METAL = (170, 176, 186)
+
+# Things that have a colour of their own, whatever their name says.
+OWN_COLORS = {"whistle": (196, 200, 210), "bellows": (150, 100, 56), "tape measure": (236, 190, 40),
+              "apron": (196, 64, 56), "water bottle": (40, 96, 196)}
 
 
 def _tokens(words):
@@ -1151,6 +1282,9 @@ def pick_color(seed_text, *words):
     for kw, c in COLOR_WORDS.items():
         if _hit(kw, toks):
             return c
+    for kw, c in OWN_COLORS.items():
+        if _hit(kw, toks):
+            return c
     if any(k in low for k in ("key", "hammer", "axe", "knife", "saw", "plier", "crowbar", "tweezers",
                               "faucet", "piston", "wire", "magnet", "funnel", "fork", "spoon", "clip")):
         return METAL
@@ -1166,6 +1300,18 @@ def fallback(p, c, label):
     p.ellipse(12, 12, 88, 88, fill=_c(c))
     initials = "".join(w[0] for w in label.split()[:2]).upper() or "?"
     p.text(50, 52, initials, 40, (255, 255, 255, A))
+
+
+def draw_look(w, h, key, color):
+    """The drawing for `key` in colour `color`, filling w x h like draw_object, with no
+    rim: the one picture an object of object_looks is made from."""
+    shape, _ = pick_shape(key)
+    if shape is None:
+        raise RuntimeError("no drawing for " + key)
+    bw, bh = max(4, min(w, 2 * h) - 4), max(4, min(h, 2 * w) - 4)
+    pen = Pen(w, h, ss=4, box=((w - bw) // 2, (h - bh) // 2 + 1, bw, bh))
+    shape(pen, color)
+    return soft_rim(pen.done())
 
 
 def draw_object(w, h, name, file_name="", caption=None, rim=True):

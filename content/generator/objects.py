@@ -9,6 +9,7 @@ from functools import lru_cache
 from PIL import Image, ImageFont, ImageDraw, ImageEnhance
 
 import icons
+import object_looks
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 EMOJI_SIZE = 109  # the only size the font's bitmaps come in
@@ -58,7 +59,7 @@ EMOJI = [
     ("life ring", "\U0001F6DF"), ("buoy", "\U0001F6DF"), ("ship s wheel", "\u2638\uFE0F"),
     ("metallic wheel", "\U0001F6DE"), ("metallicwheel", "\U0001F6DE"), ("scales", "\u2696\uFE0F"),
     ("stool", "\U0001FA91"), ("camera", "\U0001F4F7"), ("radio", "\U0001F4FB"), ("cassette", "\U0001F4FC"),
-    ("battery", "\U0001F50B"), ("jumper cables", "\U0001F50C"), ("tape measure", "\U0001F4CF"),
+    ("battery", "\U0001F50B"), ("jumper cables", "\U0001F50C"), ("tape measure", None),
     ("mousetrap", "\U0001FAA4"), ("driftwood", "\U0001FAB5"), ("slipper", "\U0001F97F"),
     ("sock", "\U0001F9E6"), ("nightcap", None), ("oilskin hat", "\U0001F452"), ("baseball cap", "\U0001F9E2"),
     ("sailor cap", "\U0001F9E2"), ("helmet lamp", "\u26D1\uFE0F"), ("helmet", "\U0001FA96"),
@@ -98,7 +99,7 @@ EMOJI = [
     ("potion", "\U0001F9EA"), ("bucket lid", None), ("water bucket", "\U0001FAA3"), ("bucket", "\U0001FAA3"),
     ("rock", "\U0001FAA8"), ("stone", "\U0001FAA8"), ("whetstone", "\U0001FAA8"), ("tablet", None),
     ("comb", "\U0001FAAE"), ("torch", None), ("lantern", "\U0001F3EE"), ("gas lamp", None),
-    ("message in a bottle", "\U0001F37E"), ("broken bottle", "\U0001F37E"), ("bottle", "\U0001F37E"),
+    ("water bottle", None), ("message in a bottle", "\U0001F37E"), ("broken bottle", "\U0001F37E"), ("bottle", "\U0001F37E"),
     ("pearl necklace", "\U0001F4FF"), ("pearl", None), ("marbles", None), ("music box", None),
     ("snuff box", None), ("powder box", None), ("nails box", None), ("sextant", None), ("porthole", None),
     ("pulley", None), ("piston", None), ("spark plug", None), ("pipe", None), ("whistle", None),
@@ -133,13 +134,23 @@ def _color_word(*words):
     return None
 
 
+def _drawing_name(key):
+    shape, kw = icons.pick_shape(key)
+    if shape is None:
+        return key.lower()
+    return shape.__name__ if shape.__name__ != "<lambda>" else kw
+
+
 def source_of(name, file_name=""):
-    """('emoji', codepoints) or ('drawn', keyword): which drawing an object gets."""
+    """('emoji', codepoints) or ('drawn', drawing): which drawing an object gets."""
+    look = object_looks.of_file(file_name)
+    if look is not None:
+        return (look.source, look.key if look.source == "emoji" else _drawing_name(look.key))
     e = _emoji_key(name, file_name)
     if e:
         return ("emoji", e)
     shape, kw = icons.pick_shape(name, file_name)
-    return ("drawn", kw or name.lower())
+    return ("drawn", _drawing_name(kw) if kw else name.lower())
 
 
 @lru_cache(maxsize=512)
@@ -181,6 +192,34 @@ def raw_picture(name, file_name=""):
     return img.crop(box) if box else img
 
 
+@lru_cache(maxsize=256)
+def raw_look(look):
+    """The picture of an object of object_looks, tightly cropped, at its natural
+    resolution: every picture of that object is made from this one."""
+    if look.source == "emoji":
+        img = _emoji_picture(look.key)
+        if look.color:
+            img = _recolor(img, look.color)
+        if look.extra == "water":
+            # the bucket's opening (the font's picture is 120 x 120) holds water
+            img = img.copy()
+            d = ImageDraw.Draw(img)
+            d.ellipse((29, 9, 107, 29), fill=(52, 118, 196, 255))
+            d.ellipse((40, 12, 96, 22), fill=(120, 186, 236, 255))
+            d.arc((52, 14, 86, 24), 200, 330, fill=(236, 248, 255, 255), width=2)
+        return img
+    img = icons.draw_look(128, 128, look.key, look.color)
+    box = img.getbbox()
+    return img.crop(box) if box else img
+
+
+def raw(name, file_name="", inv=None):
+    """The raw picture of an object: its one look when it is an inventory object
+    (given by number, or by the file of its quest or hidden object picture)."""
+    look = object_looks.of_inventory(inv) if inv is not None else object_looks.of_file(file_name)
+    return raw_look(look) if look is not None else raw_picture(name, file_name)
+
+
 def _fit_scale(img, angle, w, h):
     r = img.rotate(angle, resample=Image.BICUBIC, expand=True)
     box = r.getbbox() or (0, 0, r.width, r.height)
@@ -220,9 +259,9 @@ def grade(img, light, amount):
     return out
 
 
-def picture(name, file_name, w, h, tilt=0.0, fill=1.0, light=None, amount=0.0):
+def picture(name, file_name, w, h, tilt=0.0, fill=1.0, light=None, amount=0.0, inv=None):
     """An object picture of w x h with no words on it: opaque inside, clear around."""
-    img = fitted(raw_picture(name, file_name), w, h, tilt, fill)
+    img = fitted(raw(name, file_name, inv), w, h, tilt, fill)
     if light is not None:
         img = grade(img, light, amount)
     return img

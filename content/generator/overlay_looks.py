@@ -60,8 +60,8 @@ LOOKS = {
     # scene 1, road
     "open_box_353_388.jpg": Look("open", "box"),
     # scene 3, front door
-    "fragment_1_697x382.png": Look("piece", "stone_out", word="stone", color=(150, 146, 138), under="hollow"),
-    "fragment_2_703x392.png": Look("piece", "stone_in", word="stone", color=(150, 146, 138)),
+    "fragment_1_697x382.png": Look("piece", "stone_out", word=1, under="hollow"),
+    "fragment_2_703x392.png": Look("piece", "stone_in", word=1),
     "houseEntranceOpen.jpg": Look("open", "door", "open"),
     # scene 9, dining room today
     "diningLocker_917_315.png": Look("open", "cabinet"),
@@ -69,25 +69,25 @@ LOOKS = {
     "vaza1_346_133.png": Look("cover", "vase", under="shelf"),
     "vaza2_391_133.png": Look("piece", "vase_fallen", word="vase", color=(226, 232, 244)),
     # scene 12, fireplace: the trophies stand at the bottom of their pictures
-    "tr_boatshed_600_63.png": Look("piece", "bottom", word="trophy", color=(90, 140, 210), under="seat"),
-    "tr_greenhouse_702_122.png": Look("piece", "bottom", word="trophy", color=(80, 170, 90), under="seat"),
-    "tr_office_476_79.png": Look("piece", "bottom", word="trophy", color=(222, 182, 60), under="seat"),
-    "tr_bedroom2_800_82.png": Look("piece", "bottom", word="trophy", color=(200, 70, 90), under="seat"),
-    "tr_373_126.png": Look("piece", "bottom", word="trophy", color=(196, 200, 210), under="seat"),
+    "tr_boatshed_600_63.png": Look("piece", "bottom", word=20, under="seat"),
+    "tr_greenhouse_702_122.png": Look("piece", "bottom", word=21, under="seat"),
+    "tr_office_476_79.png": Look("piece", "bottom", word=22, under="seat"),
+    "tr_bedroom2_800_82.png": Look("piece", "bottom", word=24, under="seat"),
+    "tr_373_126.png": Look("piece", "bottom", word=25, under="seat"),
     "fireplace_open_444_377.png": Look("open", "hatch", "compartment open", color=STONE),
     # scene 13, office door mechanism
-    "a_268_221.png": Look("piece", word="gearwheel", color=cv.BRASS, under="seat"),
-    "b_402_408.png": Look("piece", word="gearwheel", color=cv.BRASS, under="seat"),
-    "c_589_173.png": Look("piece", word="gearwheel", color=cv.BRASS, under="seat"),
-    "d_754_303.png": Look("piece", word="gearwheel", color=cv.BRASS, under="seat"),
+    "a_268_221.png": Look("piece", word=4, under="seat"),
+    "b_402_408.png": Look("piece", word=5, under="seat"),
+    "c_589_173.png": Look("piece", word=6, under="seat"),
+    "d_754_303.png": Look("piece", word=7, under="seat"),
     # scene 14, office
     "secretdoor.jpg": Look("open", "door", "secret door", color=(86, 58, 36)),
     # scene 15, backyard
     "giveciBackyard.png": Look("own", "broken_pots", "broken", under="pots"),
     # scene 16, maze entrance: the two halves meet in the pillar's crest
-    "haf1_275_408.png": Look("piece", "half", word="stoneleft", color=(170, 160, 140), box=(0, 0, 60, 76),
+    "haf1_275_408.png": Look("piece", "half", word=17, box=(0, 0, 60, 76),
                              under="seat"),
-    "half2_285_406.png": Look("piece", "half", word="stoneright", color=(170, 160, 140), box=(-10, 2, 50, 78),
+    "half2_285_406.png": Look("piece", "half", word=18, box=(-10, 2, 50, 78),
                               under="seat"),
     "shield_341_403.png": Look("cover", "stone_lid", under="niche"),
     # scene 17, beach stairs (drawn above the animations)
@@ -108,17 +108,20 @@ LOOKS = {
     "stone_786_341.png": Look("cover", "stone", under="split_stone"),
     # scene 22, road fusebox
     "fuse_set_622_172.png": Look("cover", "fuse", under="clips"),
-    "bluecut_667_332.png": Look("cover", "wire", color=(60, 110, 230), under="cut_wire", extra={"at": 0.55}),
-    "red_cut_634_332.png": Look("cover", "wire", color=(210, 40, 40), under="cut_wire", extra={"at": 0.3}),
+    # The pliers' rule cuts the blue wire first, the red one second, both anywhere in
+    # (641..756, 377..491): in that area only the blue wire shows, the red one runs
+    # behind it; above the area the two come down apart from the fuse (see WIRES_22).
+    "bluecut_667_332.png": Look("cover", "wire", color=(60, 110, 230), under="cut_wires", extra={"wire": "blue"}),
+    "red_cut_634_332.png": Look("cover", "wire", color=(210, 40, 40), extra={"wire": "red"}),
     # scene 23, gardenshed extension
     "panel_open_416_119.jpg": Look("open", "panel", "panel open", color=(96, 100, 106)),
-    "fusein_500_214.jpg": Look("piece", word="fuse", color=(230, 200, 90)),
-    "disc_288_437.jpg": Look("piece", "disc", word="vinyl", color=(30, 28, 30)),
+    "fusein_500_214.jpg": Look("piece", word=14),
+    "disc_288_437.jpg": Look("piece", "disc", word=23),
     "open_door_886_398.jpg": Look("own", "recess_door"),
     # scene 26, second floor
-    "newspaper_a_484_471.jpg": Look("piece", "paper", word="newspaper"),
+    "newspaper_a_484_471.jpg": Look("piece", "paper", word=15),
     "keyhole_475_187.jpg": Look("own", "keyhole"),
-    "newspaper_b_484_470.jpg": Look("piece", "paper_key", word="newspaper"),
+    "newspaper_b_484_470.jpg": Look("piece", "paper_key", word=15),
     # scene 28, the chest: the dial strip and the switch are drawn by their own painters
     "lock_266_69.png": Look("own", "lock_plate"),
     # scene 33, mirror
@@ -134,44 +137,44 @@ LOOKS = {
     # scene 39, cave entrance
     "cave_entranceOpen_1008_280.png": Look("open", "slab", "open", color=STONE),
     # scene 41, island beach
-    "galeata_ponton_434_415.png": Look("cover", "thing", extra={"word": "bucket", "color": (150, 154, 160)}),
+    "galeata_ponton_434_415.png": Look("cover", "thing", extra={"word": 53}),
     # scene 42, outside hut
     "seagul_474_452.png": Look("cover", "thing", under="blank", extra={"word": "seagull", "color": (236, 236, 240)}),
     # scene 43, inside hut
     "trapa_beci_672_490.png": Look("open", "lid", "open", color=WOOD),
     "lamp_964_40.png": Look("own", "hung_lamp"),
-    "inel_1002_484.png": Look("piece", word="ring handle", color=(120, 120, 128), under="seat"),
-    "inel_2_1104_485.png": Look("piece", word="ring handle", color=(120, 120, 128), under="seat"),
+    "inel_1002_484.png": Look("piece", word=61, under="seat"),
+    "inel_2_1104_485.png": Look("piece", word=62, under="seat"),
     "lamplight.png": Look("own", "lamplight", extra={"at": (994, 150)}),
     # scene 47, chessboard
     "chessboard_546_257.png": Look("open", "drawer", "drawer open", color=(120, 84, 50), under="checkers"),
-    "chessQueen_634_143.png": Look("piece", word="queen", color=(240, 236, 226), under="seat"),
+    "chessQueen_634_143.png": Look("piece", word=32, under="seat"),
     # scene 48, maze centre
     "capac_827_521.png": Look("own", "cover_aside"),
     "apa_307_318.jpg": Look("own", "fountain"),
     # scene 49, sewer
     "canal_deschis_411_120.png": Look("own", "grate_open"),
-    "faucet_maze_619_276.png": Look("piece", word="faucet", color=(190, 160, 90), under="seat"),
+    "faucet_maze_619_276.png": Look("piece", word=37, under="seat"),
     # scene 52, cemetery entrance
-    "rose_196_397.png": Look("piece", word="rose", color=(210, 30, 50)),
-    "manerSabie_721_439.png": Look("piece", word="sword handle", color=(200, 170, 80), under="seat"),
+    "rose_196_397.png": Look("piece", word=74),
+    "manerSabie_721_439.png": Look("piece", word=72, under="seat"),
     "lamaSabie_737_466.png": Look("own", "blade", under="seat"),
     "openGate_497_283.png": Look("open", "gate", "open"),
     # scene 53, chapel
     "opening_309_396.png": Look("open", "door", "cleared", color=STONE),
     # scene 54, boat engine
-    "hose_616_263.png": Look("piece", word="hose", color=(70, 150, 90), under="seat"),
-    "wire_623_182.png": Look("piece", word="wire", color=(200, 60, 40), under="seat"),
-    "crocodil_724_186.png": Look("piece", word="alligator clip", color=(200, 50, 40), under="seat"),
-    "funnel_423_196.png": Look("piece", word="funnel", color=(180, 180, 190), under="seat"),
+    "hose_616_263.png": Look("piece", word=41, under="seat"),
+    "wire_623_182.png": Look("piece", word=42, under="seat"),
+    "crocodil_724_186.png": Look("piece", word=43, under="seat"),
+    "funnel_423_196.png": Look("piece", word=40, under="seat"),
     # scene 55, river
     "planksRiver_620_353.png": Look("own", "bridge"),
     # scene 56, catacombs entrance
-    "s1_569_442.png": Look("piece", word="sapphire", under="socket"),
-    "s2_547_485.png": Look("piece", word="sapphire", under="socket"),
-    "s3_591_487.png": Look("piece", word="sapphire", under="socket"),
+    "s1_569_442.png": Look("piece", word=55, under="socket"),
+    "s2_547_485.png": Look("piece", word=59, under="socket"),
+    "s3_591_487.png": Look("piece", word=75, under="socket"),
     # scene 57, catacombs hall
-    "dinamita_hol_779_374.jpg": Look("piece", word="dynamite", color=(200, 50, 40)),
+    "dinamita_hol_779_374.jpg": Look("piece", word=78),
     # scene 58, catacombs room
     "capac_sicriu_547_434.jpg": Look("open", "slab", "lid moved", color=STONE),
     # scene 59, catacombs room 2
@@ -181,39 +184,38 @@ LOOKS = {
     # scene 62, blue bedroom door: the empty socket until the handle is fitted
     "handle_453_139.png": Look("cover", "socket", under="handle"),
     # scene 63, jewelry box
-    "ruby_left_541_331.png": Look("piece", word="ruby", under="seat"),
-    "ruby_right_666_339.png": Look("piece", word="ruby", under="seat"),
+    "ruby_left_541_331.png": Look("piece", word=47, under="seat"),
+    "ruby_right_666_339.png": Look("piece", word=48, under="seat"),
     "capac_cutie_538_129.png": Look("open", "lid", "open", color=(150, 60, 70)),
     # scene 64, clock
     "open_clock_360_53.png": Look("open", "clock", "case open", color=(110, 70, 40)),
     # scene 66, pontoon
-    "galeata_closeup_497_157.png": Look("cover", "thing", box=(83, 73, 193, 189),
-                                        extra={"word": "bucket", "color": (150, 154, 160)}),
+    "galeata_closeup_497_157.png": Look("cover", "thing", box=(83, 73, 193, 189), extra={"word": 53}),
     "scanduri_taiate_475_140.png": Look("open", "cut", "sawn off", color=(150, 110, 70), extra={"water": True}),
     # scene 67, hut window
-    "window_key_691_311.png": Look("cover", "thing", extra={"word": "key", "color": (200, 170, 80)}),
+    "window_key_691_311.png": Look("cover", "thing", extra={"word": 54}),
     # scene 68, hut chest
     "cutie_sabie_423_181.png": Look("open", "lid", "open", color=WOOD),
-    "key_left_485_320.png": Look("piece", "key_in", word="key", color=(200, 170, 80), under="keyhole"),
-    "key_right_583_299.png": Look("piece", "key_in", word="key", color=(200, 170, 80), under="keyhole"),
+    "key_left_485_320.png": Look("piece", "key_in", word=69, under="keyhole"),
+    "key_right_583_299.png": Look("piece", "key_in", word=71, under="keyhole"),
     "taietura_cufar_767_287.png": Look("open", "cut", "cut", color=(190, 170, 120)),
     # scene 70, chapel interior
     "open_altar_355_376.png": Look("open", "lid", "open", color=STONE),
     # scene 71, chapel flowers
     "hole_480_253.png": Look("open", "hole", "dug", color=EARTH),
-    "seeds_554_339.png": Look("piece", word="seeds", color=(200, 170, 90)),
+    "seeds_554_339.png": Look("piece", word=65),
     "hole2_517_308.png": Look("own", "filled_hole"),
     # scene 73, catacombs sewer
-    "cruce_fier_537_276.png": Look("cover", "under_water", extra={"word": "cross", "color": (90, 92, 100)}),
+    "cruce_fier_537_276.png": Look("cover", "under_water", extra={"word": 79}),
     # scene 74, hut table: the baton, sulphur and fuse go where the table shows their places
-    "dynamite_563_372.png": Look("piece", word="baton", color=(200, 50, 40), under="seat"),
-    "sulf_410_154.png": Look("piece", word="sulf", color=(230, 210, 60), under="seat"),
-    "fitil_620_234.png": Look("piece", word="fitil", color=(200, 180, 140), under="seat"),
+    "dynamite_563_372.png": Look("piece", word=77, under="seat"),
+    "sulf_410_154.png": Look("piece", word=66, under="seat"),
+    "fitil_620_234.png": Look("piece", word=76, under="seat"),
     # scene 77, library glass case
     "cut_glass_471_337.png": Look("open", "glass_cut", "glass cut"),
     # scene 80, cave tunnel
-    "piston_655_465.png": Look("piece", word="piston", color=(170, 176, 186), under="seat"),
-    "roata_712_404.png": Look("piece", word="wheel", color=(120, 100, 80), under="seat"),
+    "piston_655_465.png": Look("piece", word=89, under="seat"),
+    "roata_712_404.png": Look("piece", word=87, under="seat"),
     "torta_250_364.png": Look("own", "torch", under="seat"),
     "bolovan_766_322.png": Look("own", "boulder_aside", under="boulder"),
     "water_167_476.png": Look("cover", "water", under="dry_floor"),
@@ -224,14 +226,54 @@ LOOKS = {
     "lamp_right_650_85.png": Look("own", "lit_bulb", under="seat"),
     "sertar_365_315.png": Look("open", "drawer", "drawer open", color=WOOD),
     # scene 84, machinery
-    "cristale_masinarie.png": Look("piece", word="crystal", color=(70, 110, 230), under="seat"),
-    "cristale_masinarie_03.png": Look("piece", word="crystal", color=(70, 180, 90), under="seat"),
-    "cristale_masinarie_13.png": Look("piece", word="crystal", color=(236, 110, 180), under="seat"),
+    "cristale_masinarie.png": Look("piece", word=38, under="seat"),
+    "cristale_masinarie_03.png": Look("piece", word=94, under="seat"),
+    "cristale_masinarie_13.png": Look("piece", word=81, under="seat"),
 }
 
 
 def stem(name):
     return name.rsplit("/", 1)[-1]
+
+
+# The two wires of the road fusebox (scene 22), in layout pixels. The pliers' rule
+# (641..756, 377..491) cuts the blue one at the first press and the red one at the
+# second: inside it only the blue wire may show, so there the red one runs right
+# behind it (BUNDLE); the two come apart above the area, each from the fuse's clip
+# (RED_TOP, BLUE_TOP, meeting at the area's top edge), and below it, where both go
+# into the grommet at the box's foot (below the overlays, never cut).
+WIRE_AREA_22 = (641, 377, 756, 491)
+RED_TOP = [(657, 334), (660, 349), (668, 363), (682, 374)]
+BLUE_TOP = [(692, 334), (703, 348), (697, 364), (682, 374)]
+BUNDLE = [(682, 374), (690, 400), (684, 428), (692, 458), (696, 491)]
+WIRES_FOOT = [(696, 491), (700, 508), (698, 522)]
+RED, BLUE = (210, 40, 40), (60, 110, 230)
+
+
+def _wire(sk, pts, color, width, ox=0, oy=0):
+    pts = [(x - ox, y - oy) for x, y in pts]
+    sk.line(pts, (20, 16, 14, 255), width + 3)
+    sk.line(pts, rgba(color), width)
+    sk.line([(x - 1, y) for x, y in pts], rgba(cv.shade(color, 1.4)), max(1, width // 4))
+
+
+def _fray(sk, at, toward, ox=0, oy=0):
+    """The bare copper of a cut end at `at`, sticking out towards `toward`."""
+    x, y = at[0] - ox, at[1] - oy
+    dx, dy = toward[0] - at[0], toward[1] - at[1]
+    n = math.hypot(dx, dy) or 1
+    dx, dy = dx / n * 5, dy / n * 5
+    for k in (-0.4, 0, 0.4):
+        sk.line([(x, y), (x + dx - dy * k, y + dy + dx * k)], (220, 140, 60, 255), 1.5)
+
+
+def _blue_stroke(w, h, ox, oy):
+    """Where the blue wire's picture is opaque, as a mask of w x h at (ox, oy)."""
+    m = Image.new("L", (w * 3, h * 3), 0)
+    d = ImageDraw.Draw(m)
+    for pts in (BLUE_TOP, BUNDLE):
+        d.line([((x - ox) * 3, (y - oy) * 3) for x, y in pts], fill=255, width=13 * 3, joint="curve")
+    return m.resize((w, h), Image.LANCZOS)
 
 
 def position(name):
@@ -373,17 +415,32 @@ def mask_of(w, h, draw):
     return m.resize((w, h), Image.LANCZOS)
 
 
-def thing(w, h, word, color, rim=True, box=None):
+def thing(w, h, word, color, rim=True, box=None, stretch=False):
     """One of the object drawings, filling w x h (or the box x0, y0, x1, y1 of it, which
-    may reach past the picture's edge)."""
+    may reach past the picture's edge). A number for word is an inventory object: it is
+    drawn in its one look (object_looks), whatever colour is given; with stretch its
+    picture fills the box whatever its proportions (a thing lying flat)."""
+    import objects
+    import object_looks
     x0, y0, x1, y1 = box if box else (1, 1, w - 1, h - 1)
-    pen = cv.Pen(w, h, ss=4, box=(x0, y0, max(2, x1 - x0), max(2, y1 - y0)))
+    bw, bh = max(2, x1 - x0), max(2, y1 - y0)
+    if isinstance(word, int):
+        look = object_looks.of_inventory(word)
+        if look.source == "emoji" or stretch:
+            raw = objects.raw_look(look)
+            s = min(bw / raw.width, bh / raw.height)
+            size = (bw, bh) if stretch else (max(2, round(raw.width * s)), max(2, round(raw.height * s)))
+            pic = raw.resize(size, Image.LANCZOS)
+            img = cv.new(w, h)
+            cv.paste(img, pic, (x0 + (bw - size[0]) // 2, y0 + (bh - size[1]) // 2))
+            return cv.outline_alpha(img, grow=1, soft=0.8) if rim else img
+        word, color = look.key, look.color
+    pen = cv.Pen(w, h, ss=4, box=(x0, y0, bw, bh))
     shape, _ = icons.pick_shape(word)
     if shape:
         shape(pen, color or icons.pick_color(word, word))
     else:
         # no drawing of its own: the object picture, which carries no words
-        import objects
         return objects.picture(word, "", w, h)
     img = pen.done()
     return cv.outline_alpha(img, grow=1, soft=0.8) if rim else img
@@ -659,15 +716,24 @@ def paint_cover(look, w, h, name):
         return sk.done()
     if s == "fuse":
         img = cv.new(w, h)
-        img.alpha_composite(thing(w, h - 10, "fuse", (230, 200, 90)), (0, 5))
+        img.alpha_composite(thing(w, h - 10, 14, None), (0, 5))
         return img
     if s == "wire":
+        ox, oy = position(name)
         sk = Sketch(w, h)
-        x = w * look.extra["at"]
-        pts = [(x + 6 * math.sin(k * 0.8), k * h / 10) for k in range(11)]
-        sk.line(pts, (20, 16, 14, 255), 9)
-        sk.line(pts, rgba(look.color), 6)
-        return sk.done()
+        if look.extra["wire"] == "blue":
+            # from the fuse down to the area, then through it over the red wire
+            _wire(sk, BLUE_TOP[:-1] + BUNDLE, BLUE, 10, ox, oy)
+            return sk.done()
+        # from the fuse to the top of the area, where it goes behind the blue wire: no
+        # pixel of it inside the area, and none where the blue wire lies over it
+        _wire(sk, RED_TOP, RED, 6, ox, oy)
+        img = sk.done()
+        keep = Image.new("L", (w, h), 255)
+        ImageDraw.Draw(keep).rectangle((WIRE_AREA_22[0] - ox, WIRE_AREA_22[1] - oy, w, h), fill=0)
+        keep = ImageChops.subtract(keep, _blue_stroke(w, h, ox, oy))
+        img.putalpha(ImageChops.multiply(img.getchannel("A"), keep))
+        return img
     if s == "map_in_crack":
         sk = Sketch(w, h)
         sk.poly([(4, h * 0.7), (w * 0.6, 2), (w - 4, h * 0.3), (w * 0.4, h - 2)], (232, 214, 170, 255),
@@ -729,7 +795,7 @@ def paint_cover(look, w, h, name):
     if s == "stone":
         return thing(w, h, "stone", (130, 128, 122))
     if s == "under_water":
-        img = thing(w, h, look.extra["word"], look.extra["color"])
+        img = thing(w, h, look.extra["word"], look.extra.get("color"))
         tint = Image.new("RGBA", (w, h), (40, 90, 140, 255))
         a = img.getchannel("A")
         img = Image.composite(Image.blend(img.convert("RGBA"), tint, 0.45), img, a)
@@ -781,10 +847,13 @@ def paint_piece(look, w, h, name):
         img.alpha_composite(thing(w - 10, h, look.word, color), (10, 0))
         return img
     if s == "stone_in":
-        sk = Sketch(w, h)
-        sk.rect((1, 1, w - 1, h - 1), fill=rgba(color), outline=rgba(cv.shade(color, 0.6)), width=2, r=6)
-        sk.line([(w * 0.2, h * 0.5), (w * 0.8, h * 0.5)], rgba(cv.shade(color, 0.7)), 2)
-        return sk.done()
+        # the same stone, knocked flush into the hollow: its face fills it
+        img = thing(w, h, look.word, color, stretch=True)
+        shade_ = Image.new("RGBA", (w, h), (0, 0, 0, 255))
+        a = img.getchannel("A")
+        img = Image.composite(Image.blend(img, shade_, 0.2), img, a)
+        img.putalpha(a)
+        return img
     if s == "vase_fallen":
         # the vase lies on its side, a crack across it and a few chips beside it
         img = cv.new(w, h)
@@ -799,24 +868,19 @@ def paint_piece(look, w, h, name):
         img.alpha_composite(sk.done())
         return img
     if s == "disc":
-        sk = Sketch(w, h)
-        sk.ellipse((4, 4, w - 4, h - 4), fill=(24, 22, 24, 255), outline=(70, 66, 70, 255), width=2)
-        sk.ellipse((w * 0.2, h * 0.2, w * 0.8, h * 0.8), outline=(60, 58, 62, 255), width=1)
-        sk.ellipse((w / 2 - 14, h / 2 - 7, w / 2 + 14, h / 2 + 7), fill=(200, 50, 40, 255))
-        return sk.done()
+        # the record lying on the turntable, seen at a slant
+        return thing(w, h, look.word, color, stretch=True, box=(3, 3, w - 3, h - 3))
     if s in ("paper", "paper_key"):
         img = cv.new(w, h)
-        if s == "paper_key":  # pulled back out: skewed, and the key lies on it (the quest object)
-            sk = Sketch(w, h)
-            sk.poly([(10, 14), (w - 20, 4), (w - 6, h - 6), (20, h - 2)], (236, 230, 214, 255), (120, 110, 90, 255), 2)
-            for k in range(4):
-                sk.line([(30, 26 + k * 16), (w - 30, 18 + k * 16)], (90, 86, 80, 255), 4)
-            img.alpha_composite(sk.done())
-        else:
-            img.alpha_composite(thing(w, h, "newspaper", (236, 230, 214)))
+        # the newspaper lying flat on the floor; pulled back out it lies askew (the key
+        # on it is the quest object)
+        paper = thing(w, h, look.word, color, stretch=True, box=(6, 8, w - 6, h - 6))
+        if s == "paper_key":
+            paper = paper.rotate(-3, resample=Image.BICUBIC)
+        img.alpha_composite(paper)
         return img
     if s == "key_in":
-        img = thing(h, w, "key", color).rotate(90, expand=True)
+        img = thing(h, w, look.word, color).rotate(90, expand=True)
         return img
     if max(w, h) > 2 * min(w, h):  # a long thing fills its picture
         return thing(w, h, look.word, color)
@@ -847,10 +911,17 @@ def paint_own(look, w, h, name, e):
         sk.rect((mx - 40, h - 30, mx + 40, h - 2), fill=(70, 62, 56, 255), r=4)
         return sk.done()
     if s == "rope":
+        # the Rope of the inventory bar (red and blue strands twisted together), tied
+        # to the jib and hanging down to the hook
         sk = Sketch(w, h)
         x = 20
-        sk.line([(x, 16), (w, 14)], (170, 124, 70, 255), 4)
-        sk.line([(x, 16), (x, h - 30)], (170, 124, 70, 255), 4)
+        red, blue = (239, 83, 80, 255), (129, 212, 250, 255)
+        for (ax, ay), (bx, by) in (((x, 16), (w, 14)), ((x, 16), (x, h - 30))):
+            sk.line([(ax, ay), (bx, by)], (150, 40, 40, 255), 6)
+            n = max(1, int(math.hypot(bx - ax, by - ay) / 6))
+            for k in range(n):
+                t0, t1 = k / n, (k + 0.5) / n
+                sk.line([(ax + (bx - ax) * t0, ay + (by - ay) * t0), (ax + (bx - ax) * t1, ay + (by - ay) * t1)], blue, 4)
         sk.line([(x, h - 30), (x - 6, h - 16), (x + 2, h - 6), (x + 12, h - 16)], (120, 120, 130, 255), 4)
         img = sk.done()
         return cv.outline_alpha(img, 1, soft=0.7)
@@ -870,8 +941,10 @@ def paint_own(look, w, h, name, e):
         sk.rect((bx - 22, by - 8, bx + 22, by + 26), fill=(70, 70, 78, 255), outline=(30, 30, 34, 255), width=2, r=4)
         a = math.radians(look.extra["angle"] - 90)
         tx, ty = bx + math.cos(a) * h * 0.55, by + math.sin(a) * h * 0.55
-        sk.line([(bx, by), (tx, ty)], (40, 40, 44, 255), 9)
-        sk.ellipse((tx - 10, ty - 10, tx + 10, ty + 10), fill=(200, 50, 40, 255))
+        # the Lever of the inventory bar: its dark iron bar and red knob
+        sk.line([(bx, by), (tx, ty)], (30, 30, 34, 255), 11)
+        sk.line([(bx, by), (tx, ty)], (60, 60, 66, 255), 8)
+        sk.ellipse((tx - 10, ty - 10, tx + 10, ty + 10), fill=(190, 40, 40, 255))
         img.alpha_composite(sk.done())
         return img
     if s == "tree_up":
@@ -907,7 +980,7 @@ def paint_own(look, w, h, name, e):
     if s == "recess_door":
         # the medallion sits in the recess; the cupboard under it stands open
         img = scene_crop(name, w, h)
-        med = thing(84, 52, "medallion", cv.BRASS)
+        med = thing(84, 52, 44, None)
         img.alpha_composite(med, (921 - 886 + 10, 0))
         x0, y0 = 900 - 886, 458 - 398
         inner = cavity(130 - 26, 78, strength=0.35)
@@ -934,14 +1007,17 @@ def paint_own(look, w, h, name, e):
         sk = Sketch(w, h)
         sk.rect((6, h - 40, 42, h - 12), fill=(190, 150, 100, 255), outline=(100, 70, 40, 255), width=2, r=5)
         img.alpha_composite(sk.done())
-        img.alpha_composite(thing(46, 46, "corkscrew", (180, 180, 190)), (2, h - 70))
+        img.alpha_composite(thing(46, 46, 34, None), (2, h - 70))
         return img
     if s == "hung_lamp":
+        # the Gas Lamp of the inventory bar, hanging from the hook on its chain
         img = cv.new(w, h)
+        lh = min(h - 20, int(w * 1.25))
+        top = h - 8 - lh
         sk = Sketch(w, h)
-        sk.line([(w / 2, 0), (w / 2, 40)], (40, 36, 30, 255), 3)
+        sk.line([(w / 2, 0), (w / 2, top + 6)], (40, 36, 30, 255), 3)
         img.alpha_composite(sk.done())
-        img.alpha_composite(thing(w, h - 40, "gas lamp", (190, 160, 90)), (0, 40))
+        img.alpha_composite(thing(w, lh, 57, None), (0, top))
         return img
     if s == "lamplight":
         lx, ly = look.extra["at"]
@@ -1013,7 +1089,7 @@ def paint_own(look, w, h, name, e):
         return img
     if s == "blade":
         img = cv.new(w, h)
-        img.alpha_composite(thing(h, w, "blade", (200, 206, 214)).rotate(90, expand=True))
+        img.alpha_composite(thing(h, w, 73, None).rotate(90, expand=True))
         return img
     if s == "bridge":
         sk = Sketch(w, h)
@@ -1034,7 +1110,7 @@ def paint_own(look, w, h, name, e):
     if s == "torch":
         img = cv.new(w, h)
         img.alpha_composite(glow(w, h, (255, 190, 90), 0.8))
-        img.alpha_composite(thing(w, h, "torch", (150, 100, 50)))
+        img.alpha_composite(thing(w, h, 88, None))
         return img
     if s == "boulder_aside":
         img = scene_crop(name, w, h, skip=True)
@@ -1070,7 +1146,7 @@ def paint_own(look, w, h, name, e):
     if s == "lit_bulb":
         img = cv.new(w, h)
         img.alpha_composite(glow(w, h, (255, 240, 170), 0.85))
-        img.alpha_composite(thing(int(w * 0.6), int(h * 0.55), "electric lamp", (255, 236, 140)), (int(w * 0.2), 6))
+        img.alpha_composite(thing(int(w * 0.6), int(h * 0.55), 85, None), (int(w * 0.2), 6))
         return img
     raise ValueError("no drawing " + s)
 
@@ -1194,18 +1270,22 @@ def paint_under(img, n, skip=""):
             for cy in (14, h - 24):
                 sk.rect((w * 0.3, cy, w * 0.7, cy + 10), fill=(170, 176, 186, 255), outline=(60, 60, 66, 255), width=2)
             cv.paste(img, sk.done(), (x, y))
-        elif u == "cut_wire":
-            sk = Sketch(w, h)
-            xw = w * look.extra["at"]
-            top = [(xw + 6 * math.sin(k * 0.8), k * h / 10) for k in range(5)]
-            bottom = [(xw + 6 * math.sin(k * 0.8), k * h / 10) for k in range(7, 11)]
-            for pts in (top, bottom):
-                sk.line(pts, (20, 16, 14, 255), 9)
-                sk.line(pts, rgba(look.color), 6)
-            for (px, py) in (top[-1], bottom[0]):
-                sk.line([(px - 4, py), (px, py + 6 if (px, py) == top[-1] else py - 6), (px + 4, py)],
-                        (220, 140, 60, 255), 2)
-            cv.paste(img, sk.done(), (x, y))
+        elif u == "cut_wires":
+            # what stays of the two wires of scene 22 once cut: both stubs at the fuse;
+            # the rest of the red wire, hidden by the blue one and by its own picture
+            # until both are cut; the foot of both going into the grommet
+            ox, oy = 600, 320
+            sk = Sketch(200, 230)
+            sk.ellipse((698 - 16 - ox, 516 - oy, 698 + 16 - ox, 530 - oy), fill=(30, 28, 30, 255),
+                       outline=(90, 90, 96, 255), width=2)
+            _wire(sk, RED_TOP[2:] + BUNDLE[1:] + WIRES_FOOT, RED, 6, ox, oy)
+            _fray(sk, RED_TOP[2], RED_TOP[1], ox, oy)
+            _wire(sk, [(695.5, 486)] + WIRES_FOOT, BLUE, 10, ox, oy)  # overlapping the blue picture's end
+            _wire(sk, RED_TOP[:2], RED, 6, ox, oy)
+            _fray(sk, RED_TOP[1], RED_TOP[2], ox, oy)
+            _wire(sk, BLUE_TOP[:2], BLUE, 10, ox, oy)
+            _fray(sk, BLUE_TOP[1], BLUE_TOP[2], ox, oy)
+            cv.paste(img, sk.done(), (ox, oy))
         elif u == "crack":
             sk = Sketch(w, h)
             sk.line([(2, h * 0.7), (w * 0.3, h * 0.4), (w * 0.5, h * 0.6), (w * 0.8, h * 0.2), (w - 2, h * 0.3)],
@@ -1241,7 +1321,7 @@ def paint_under(img, n, skip=""):
             sk.rect((2, 0, w - 2, h), fill=(246, 242, 230, 255), outline=(60, 50, 40, 255), width=2, r=3)
             cv.paste(img, sk.done(), (x, y))
         elif u == "handle":
-            cv.paste(img, thing(w, h, "door handle", cv.BRASS), (x, y))
+            cv.paste(img, thing(w, h, 45, None), (x, y))
         elif u == "keyhole":
             sk = Sketch(w, h)
             sk.ellipse((w / 2 - 6, h * 0.2, w / 2 + 6, h * 0.2 + 12), fill=(10, 8, 8, 255))

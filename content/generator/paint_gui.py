@@ -386,10 +386,11 @@ def confirm_box(w, h, text):
 
 
 def inventory_icon(e):
-    label = e.what.split(" ", 2)[-1] if e.what.startswith("inventory ") else e.what
-    label = re.sub(r"^\d+ ", "", label.split(";")[0])
+    """The object's one look (object_looks), by its inventory number."""
+    m = re.match(r"inventory (\d+) ([^;]*)", e.what)
+    number, label = (int(m.group(1)), m.group(2)) if m else (None, e.what)
     stem = e.name.rsplit("/", 1)[-1]
-    return objects.picture(label, stem, e.w, e.h, fill=0.9)
+    return objects.picture(label, stem, e.w, e.h, fill=0.9, inv=number)
 
 
 def paint(e):

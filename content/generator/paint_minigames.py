@@ -8,6 +8,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
 import icons
+import objects
 
 W, H = 1280, 768
 CREAM = (250, 240, 214)
@@ -55,11 +56,38 @@ def table_background(title, seed, back=True):
     return img
 
 
+# Where a press leaves a puzzle (TMiniGame::inBackArea: 484 < x < 796, 593 < y < 662).
+# The inventory board covers the layout from y 606 down over these columns, so only
+# the rows 594..605 of it can be seen: the band of the way back fills them.
+BACK_AREA = (485, 594, 796, 662)
+BOARD_TOP = 606
+
+
 def back_plate(img):
-    d = ImageDraw.Draw(img)
-    d.rounded_rectangle((500, 600, 780, 656), radius=18, fill=(30, 22, 18, 200), outline=cv.BRASS + (255,), width=3)
-    d.polygon(cv.arrow_points(2, 560, 628, 18), fill=(240, 220, 170, 255))
-    d.text((660, 628), "Back", font=cv.font(26, "heavy"), fill=(240, 220, 170, 255), anchor="mm")
+    """The way back: a bright band across the part of the back area the interface
+    leaves in sight, with down arrows (the cursor of a way back) and the word."""
+    x0, y0, x1, _ = BACK_AREA
+    y1 = BOARD_TOP
+    w, h = x1 - x0, y1 - y0
+    ss = 4
+    band = cv.new(w * ss, h * ss)
+    d = ImageDraw.Draw(band)
+    d.rounded_rectangle((0, 0, w * ss - 1, h * ss + 8 * ss), radius=5 * ss, fill=(60, 40, 20, 255))
+    d.rounded_rectangle((ss, ss, w * ss - 1 - ss, h * ss + 8 * ss), radius=4 * ss, fill=cv.BRASS + (255,))
+    d.rounded_rectangle((3 * ss, 3 * ss, w * ss - 1 - 3 * ss, h * ss + 8 * ss), radius=3 * ss, fill=(48, 30, 18, 255))
+    cream = (255, 240, 200, 255)
+    for k in range(9):
+        cx = (18 + k * (w - 36) / 8) * ss
+        if abs(cx / ss - w / 2) < 34:
+            continue  # the word goes there
+        d.polygon([(cx - 5 * ss, 4.5 * ss), (cx + 5 * ss, 4.5 * ss), (cx, 10.5 * ss)], fill=cream)
+    band = band.resize((w, h), Image.LANCZOS)
+    ImageDraw.Draw(band).text((w / 2, h / 2 + 1.5), "BACK", font=cv.font(11, "heavy"), fill=cream, anchor="mm")
+    glow = cv.radial_mask(w + 80, 60, 0.0, 1.0).point(lambda v: v // 3)
+    light = Image.new("RGBA", (w + 80, 60), (255, 220, 150, 0))
+    light.putalpha(glow)
+    cv.paste(img, light, (x0 - 40, y1 - 36))
+    cv.paste(img, band, (x0, y0))
 
 
 def help_panel(w, h, title, lines, draw=None):
@@ -661,8 +689,8 @@ def codex_piece(e):
     base = e.name.rsplit("/", 1)[-1]
     w, h = e.w, e.h
     if base.startswith("capsula2"):
-        # The same colours as the Capsule of the inventory bar.
-        return icons.draw_object(w, h, "Capsule", "capsule.png")
+        # The Capsule of the inventory bar: the same drawing in the same colours.
+        return objects.picture("Capsule", "capsule.png", w, h, inv=36)
     if base.startswith("hartie"):
         return codex_paper(w, h)
     m = re.match(r"card(\d)_", base)
@@ -847,7 +875,7 @@ def puzzle_piece(e):
             pen.line([(x, 74), (x + (x - 50) * 0.3, 98)], (120, 20, 30, 255), 2)
         return pen.done()
     if base.startswith("inel"):
-        return icons.draw_object(w, h, "ring handle", "ringHandle")
+        return objects.picture("Ring Handle", "ringHandle.png", w, h, inv=62)
     raise RuntimeError("no puzzle painter for " + e.name)
 
 
@@ -1162,7 +1190,7 @@ def lab_piece(e):
     if base.startswith("hint_"):
         return recipe(w, h)
     if base.startswith("acid_"):
-        return icons.draw_object(w, h, "acid potion", "acidPotion")
+        return objects.picture("Acid", "acidPotion.png", w, h, inv=95)
     m = re.match(r"pahar(\d)\.png$", base)
     if m:
         return glass(GLASSES[int(m.group(1))][4], w, h)
@@ -1231,7 +1259,7 @@ def paint(e):
     if folder == "6":
         if rest.startswith("simbol"):
             # The same look as the Sea Horse in the inventory bar: it is that object, put in.
-            return icons.draw_object(w, h, "Sea Horse", "seahorse.png")
+            return objects.picture("Sea Horse", "seahorse.png", w, h, inv=84)
         bands = {"cerc1_647_356.png": (0, 45), "cerc2.png": (46, 91), "cerc3.png": (92, 137), "cerc4.png": (138, 183)}
         return beach_ring(e, *bands[rest])
     if folder == "7":
@@ -1242,7 +1270,7 @@ def paint(e):
         return puzzle_piece(e)
     if folder == "10":
         if rest == "cruce.png":
-            return icons.draw_object(w, h, "cross", "cross")
+            return objects.picture("Cross", "cross.png", w, h, inv=79)
         return rune_tile(int(rest.split(".")[0]) - 1, w, h)
     if folder == "11":
         if rest == "back.png":

@@ -707,15 +707,16 @@ def paint_overlay(e):
             frames.append(im)
         return frames
     if low.startswith("switch_"):
+        # the Knob of the inventory bar in its socket, turned one way or the other
         frames = []
+        knob = overlay_looks.thing(e.w - 16, e.h - 16, 19, None)
         for k in range(2):
             pen = cv.Pen(e.w, e.h)
-            pen.ellipse(8, 8, 92, 92, fill=(70, 70, 76, 255), outline=(30, 30, 30, 255), width=3)
-            ang = -40 if k == 0 else 40
-            r = math.radians(ang - 90)
-            pen.line([(50, 50), (50 + 38 * math.cos(r), 50 + 38 * math.sin(r))], (230, 200, 90, 255), 10)
-            pen.ellipse(40, 40, 60, 60, fill=(200, 60, 50, 255))
-            frames.append(pen.done())
+            pen.ellipse(2, 2, 98, 98, fill=(30, 24, 18, 255))
+            img = pen.done()
+            turned = knob.rotate(40 if k == 0 else -40, resample=Image.BICUBIC)
+            img.alpha_composite(turned, (8, 8))
+            frames.append(img)
         return frames
     img = overlay_looks.paint(e)
     if img is not None:

@@ -20,6 +20,9 @@ def _entry_painter(e):
         return lambda: paint_anim.sequence_frame(folder, e.w, e.h, int(i), _SEQ_LEN.get(folder, 30))
     if low.startswith("graphics/anim/") or (e.cells > 1 and base in paint_anim.STRIPS):
         return lambda: paint_anim.STRIPS[base](e.w, e.h, e.cells)
+    if low.startswith("graphics/gui/inventory/"):
+        # before the strips: the inventory's torch.png is the Torch, not the flame strip
+        return lambda: paint_gui.inventory_icon(e)
     if low.startswith("graphics/gui/") and base in paint_anim.STRIPS:
         return lambda: paint_anim.STRIPS[base](e.w, e.h, e.cells)
     if re.match(r"graphics/levels/additional/spark(glow)?\d\.png$", name, re.I):
@@ -31,8 +34,6 @@ def _entry_painter(e):
     m = re.match(r"graphics/gui/hint/(\d+)\.png$", low)
     if m:
         return lambda: paint_scenes.paint_hint(int(m.group(1)), e.w, e.h)
-    if low.startswith("graphics/gui/inventory/"):
-        return lambda: paint_gui.inventory_icon(e)
     if low.startswith("graphics/levels/minigame"):
         return lambda: paint_minigames.paint(e)
     if low.startswith("graphics/menu/") or "/" not in name or low.startswith("graphics/gui/intro") \

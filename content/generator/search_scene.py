@@ -5,7 +5,7 @@ part of it: that part is cut out of the target's own picture, so a click there m
 
 from functools import lru_cache
 
-from PIL import ImageChops, ImageDraw, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import canvas as cv
 import objects
@@ -249,6 +249,19 @@ def decoy_pool(n):
     return out
 
 
+def exits(n):
+    """The click areas (x0, y0, x1, y1) of the ways out of scene n: nothing lies on them."""
+    return [(hs.x, hs.y, hs.x + hs.w, hs.y + hs.h) for hs in state.LEVELS[n].hotspots if hs.kind == 2]
+
+
+EXIT_MARGIN = 8  # pixels every decoy keeps clear of a way out
+
+
+def on_exit(n, x, y, w, h, margin=EXIT_MARGIN):
+    return any(x < x1 + margin and x + w > x0 - margin and y < y1 + margin and y + h > y0 - margin
+               for x0, y0, x1, y1 in exits(n))
+
+
 def _place_decoy(r, sizes, box):
     w, h = r.choice(sizes)
     if r.random() < 0.5:
@@ -275,6 +288,8 @@ def layout(n):
     for _ in range(BACK_DECOYS):
         name, file = r.choice(pool)
         w, h, x, y = _place_decoy(r, sizes, (40, 30, W - 40, HUD_TOP + 20))
+        while on_exit(n, x, y, w, h):  # the way out stays clear
+            w, h, x, y = _place_decoy(r, sizes, (40, 30, W - 40, HUD_TOP + 20))
         back.append((name, file, x, y, w, h) + _look(r))
     front = []
     full = [_target_alpha(n, k, looks[k]) for k in range(len(targets))]
@@ -288,6 +303,8 @@ def layout(n):
             cx = it.x + it.w // 2 + r.choice((-1, 1)) * r.randrange(it.w // 3, it.w // 2 + w // 3 + 1)
             cy = it.y + it.h // 2 + r.randrange(-it.h // 3, it.h // 3 + 1)
             d = (name, file, cx - w // 2, cy - h // 2, w, h) + _look(r)
+            if on_exit(n, *d[2:6]):
+                continue
             trial = front + [d]
             shares = _hidden_shares(n, targets, full, trial)
             if shares[k] >= MIN_HIDDEN and max(shares) <= MAX_HIDDEN:
@@ -336,12 +353,68 @@ def _place(n):
 
 
 def background(n):
-    """The scene with its decoys, as the player sees it before any target is drawn."""
+    """The scene with its decoys, as the player sees it before any target is drawn,
+    and its way out marked."""
     img = _place(n)[0].copy()
     light, back, front, _ = layout(n)
     for d in back + front:
         cv.paste(img, _decoy_picture(n, d), (d[2], d[3]))
+    for box in exits(n):
+        paint_way_back(img, box)
     return img
+
+
+def paint_way_back(img, box):
+    """The way out of a search: a lit doorway filling its click area, a big arrow in
+    it pointing down like the cursor of a way back, a step of its threshold below,
+    set off from the clutter by a shadow and a brass frame."""
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    ss = 4
+    m = 10  # the shadow's reach around the doorway
+    layer = cv.new(w + 2 * m, h + 2 * m)
+    shadow = cv.new(w + 2 * m, h + 2 * m)
+    ImageDraw.Draw(shadow).rounded_rectangle((m - 4, m - 2, m + w + 4, m + h + 6), radius=min(w, h) // 3,
+                                            fill=(0, 0, 0, 190))
+    layer.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(5)))
+    big = cv.new(w * ss, h * ss)
+    d = ImageDraw.Draw(big)
+    arch = w * ss // 2
+    frame = (120, 84, 40, 255)
+
+    def doorway(inset, fill):
+        i = inset * ss
+        d.rounded_rectangle((i, i, w * ss - i, h * ss + arch), radius=arch - i, fill=fill)
+    doorway(0, (40, 26, 14, 255))
+    doorway(2, cv.BRASS + (255,))
+    doorway(6, frame)
+    doorway(9, (16, 12, 14, 255))
+    img_big = big.resize((w, h), Image.LANCZOS)
+    # the room beyond, its light falling in from below
+    glow = cv.radial_mask(w, h, 0.0, 1.0).point(lambda v: v * 150 // 255)
+    light = Image.new("RGBA", (w, h), (255, 214, 150, 0))
+    light.putalpha(glow)
+    inner = Image.new("L", (w * ss, h * ss), 0)
+    ImageDraw.Draw(inner).rounded_rectangle((9 * ss, 9 * ss, w * ss - 9 * ss, h * ss + arch), radius=arch - 9 * ss,
+                                            fill=255)
+    inner = inner.resize((w, h), Image.LANCZOS)
+    lit = cv.new(w, h)
+    lit.alpha_composite(light, (0, h // 3))
+    lit.putalpha(ImageChops.multiply(lit.getchannel("A"), inner))
+    img_big.alpha_composite(lit)
+    # the threshold step and the arrow
+    pen = cv.Pen(w, h, ss=4, box=(0, 0, w, h))
+    sx, sy = 100.0 / w, 100.0 / h
+    pen.rect(6 * sx, (h - 16) * sy, (w - 6) * sx, (h - 4) * sy, fill=(150, 112, 70, 255), outline=(50, 34, 20, 255),
+             width=1.2, r=2)
+    cx, cy, size = w / 2, h * 0.5, min(w, h) * 0.3
+    dark = [(x * sx, y * sy) for x, y in cv.arrow_points(2, cx, cy + 2, size + 5)]
+    pale = [(x * sx, y * sy) for x, y in cv.arrow_points(2, cx, cy, size)]
+    pen.poly(dark, fill=(30, 20, 12, 255))
+    pen.poly(pale, fill=(250, 238, 206, 255))
+    img_big.alpha_composite(pen.done())
+    layer.alpha_composite(img_big, (m, m))
+    cv.paste(img, layer, (x0 - m, y0 - m))
 
 
 def target_picture(n, file):

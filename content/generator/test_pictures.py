@@ -4,13 +4,16 @@
 - no hidden-object, quest-object, inventory or decoy picture is drawn with text;
 - in every hidden-object scene the decoys come from the same pictures, size range and
   turns as the targets, none looks like a target, and every target shows: at most a
-  given share of it is hidden under decoys, and it lies on the visible screen;
+  given share of it is hidden under decoys, and it lies on the visible screen; no
+  target and no decoy lies on the scene's way out;
 - in the adventure scenes every way out is drawn where it is clicked (a close-up's
   way back too), nothing is written, and a locked gate's bars are left out of the
   picture that shows it open;
 - every locked door shows its lock on the door; the key behind the bedroom door is
   hidden by the picture of the emptied keyhole, and the gems of the stone door fill
-  the sockets drawn for them.
+  the sockets drawn for them;
+- where one area takes the pliers twice (the fusebox), only the wire the first cut
+  takes shows in it until that cut.
 
   test_pictures.py [content folder]"""
 
@@ -68,6 +71,7 @@ class NoWords:
             self.saved[0](d, xy, s, font=font, **k) if getattr(font, "path", "") == objects.EMOJI_FONT
             else refuse())
         objects.raw_picture.cache_clear()
+        objects.raw_look.cache_clear()
         objects._emoji_picture.cache_clear()
         return self
 
@@ -114,6 +118,11 @@ class SearchScenes(unittest.TestCase):
                     self.assertLessEqual(max(w, h), sides[-1])
                     self.assertLessEqual(abs(tilt), 35)
                     self.assertGreaterEqual(fill, min(0.78, min(fills)))
+                    self.assertFalse(search_scene.on_exit(n, x, y, w, h, 0), "a decoy lies on the way out")
+            for it in targets:
+                with self.subTest(scene=n, target=it.name):
+                    self.assertFalse(search_scene.on_exit(n, it.x, it.y, it.w, it.h, 0), "a target lies on the way out")
+            self.assertTrue(search_scene.exits(n), "scene %d has no way out" % n)
             self.assertGreater(len(back), 4 * len(targets), n)
             self.assertTrue(any(t != 0 for t, _ in looks), "scene %d: no target is turned" % n)
 
@@ -333,6 +342,27 @@ class InterfacePictures(unittest.TestCase):
                 dx, dy, cx, cy = arrow_direction(red)
                 hit = any(x1 <= bx + cx + dx * k <= x2 and y1 <= by + cy + dy * k <= y2 for k in range(400))
                 self.assertTrue(hit, "the arrow from %d, %d points along %.0f, %.0f" % (bx + cx, by + cy, dx, dy))
+
+
+class RulesOnPaintings(unittest.TestCase):
+    def test_the_pliers_area_shows_only_the_wire_they_cut_first(self):
+        """Both cuts of the pliers take the same area (641..756, 377..491): the first
+        the blue wire, the second the red one. While both are whole, no red shows
+        there; once the blue one is cut, the red one does."""
+        import overlay_looks
+        import paint_scenes
+        x0, y0, x1, y1 = overlay_looks.WIRE_AREA_22
+        bg = paint_scenes.background(22).copy()
+        both, blue_cut = bg.copy(), bg.copy()
+        for stem, xy in (("bluecut_667_332.png", (667, 332)), ("red_cut_634_332.png", (634, 332))):
+            both.alpha_composite(overlay(stem), xy)
+        blue_cut.alpha_composite(overlay("red_cut_634_332.png"), (634, 332))
+
+        def red_pixels(img):
+            area = img.crop((x0, y0, x1 + 1, y1 + 1)).convert("RGB")
+            return sum(1 for r, g, b in area.getdata() if r > 150 and g < 90 and b < 90)
+        self.assertEqual(red_pixels(both), 0)
+        self.assertGreater(red_pixels(blue_cut), 300)
 
 
 if __name__ == "__main__":

@@ -178,7 +178,9 @@ s.qoc(1, 1, "Stone", "river_stone.png", 883, 206, 50, 44)
 
 s = scene(22, "Road Fusebox", "road_fusebox.jpg", about=(
     "Close-up of the open power box on the pole: a big fuse in its clips at the top "
-    "(622..725, 172..360); a blue and a red wire below it (634..756, 332..491)."))
+    "(622..725, 172..360); below it a blue wire and a red one come down from the fuse and run "
+    "together, the blue one over the red one (634..756, 332..491): the first cut takes the blue "
+    "one, the second the red one."))
 s.look((641, 377, 756, 491), "Live wires. I'd better cut them first.", 20)
 s.back(1, (300, BACK_Y1, 1000, BACK_Y2))
 

@@ -11,7 +11,7 @@ What it checks
 - every animation slot is one the game fills for that scene;
 - hidden-object scenes: enough objects for every forced index, the forced object named
   after the reward of its pass, unique names and pictures, objects inside the middle 1024
-  columns (all a 1024x768 screen shows) and above the interface bar;
+  columns (all a 1024x768 screen shows), above the interface bar and off the way back;
 - the walkthrough: each object the walkthrough asks to take lies in the scene it names,
   near the spot it names; minigame and hidden-object entrances lie where the walkthrough
   and the rules expect them; every logic hotspot that the rules switch exists;
@@ -382,6 +382,13 @@ def check_hidden_objects(n, sc, report):
                      "scene %d: %r lies outside the view or under the interface" % (n, h.get("Name")))
     backs = [h for h in sc["Hotspot"] if read_int(h.get("Type", "")) == 2 and read_int(h.get("MoveTo", "")) == parent]
     report.check(bool(backs), "scene %d: no way back to scene %d" % (n, parent))
+    for b in backs:
+        bx1, by1 = read_int(b.get("PosX", "")), read_int(b.get("PosY", ""))
+        bx2, by2 = bx1 + read_int(b.get("Width", "")), by1 + read_int(b.get("Height", ""))
+        for h in hidden:
+            x1, y1, x2, y2 = rect_of(h)
+            report.check(x2 <= bx1 or x1 >= bx2 or y2 <= by1 or y1 >= by2,
+                         "scene %d: %r lies on the way back" % (n, h.get("Name")))
 
 
 def check_world(scenes, report):
