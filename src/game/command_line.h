@@ -14,6 +14,7 @@ struct CommandLine {
     bool headless = false;   // --headless: no window, no sound, as fast as it goes
     int frames = 0;          // --frames N: stop after N frames; 0 no limit
     bool autoplay = false;   // --autoplay: the automatic player plays the whole game
+    std::string contactSheetFolder;  // --contact-sheet DIR: a picture of every scene and puzzle
 };
 
 // Reads argv; false with `error` set to one line naming what is wrong.

@@ -39,6 +39,10 @@ TEST(CommandLine, OptionsSetWhatTheySay) {
     EXPECT_TRUE(c.headless);
     EXPECT_EQ(c.recordPath, "w.rec");
 
+    ASSERT_TRUE(parse({"--contact-sheet", "sheet"}, c, error)) << error;
+    EXPECT_EQ(c.contactSheetFolder, "sheet");
+    EXPECT_NE(usageText().find("--contact-sheet DIR"), std::string::npos);
+
     ASSERT_TRUE(parse({"--help"}, c, error));
     EXPECT_TRUE(c.help);
     ASSERT_TRUE(parse({"--version"}, c, error));
@@ -64,6 +68,9 @@ TEST(CommandLine, WhatIsWrongIsNamed) {
         {{"--headless"}, "--headless needs --replay FILE, --autoplay or --frames N"},
         {{"--autoplay", "--replay", "a"}, "--autoplay and --replay cannot be used together"},
         {{"--headless", "--frames", "5", "--record", "a"}, "--record needs the window"},
+        {{"--contact-sheet"}, "--contact-sheet needs a value"},
+        {{"--contact-sheet", "s", "--headless"}, "--contact-sheet needs the window"},
+        {{"--contact-sheet", "s", "--autoplay"}, "--contact-sheet cannot be used with --autoplay"},
     };
     for (const auto& c : cases) {
         CommandLine out;
