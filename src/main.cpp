@@ -6,6 +6,7 @@
 
 #include "autoplay/autoplayer.h"
 #include "autoplay/screen_player.h"
+#include "autoplay/contact_sheet.h"
 
 #include "game/app.h"
 #include "game/command_line.h"
@@ -34,13 +35,14 @@ int main(int argc, char** argv) {
     }
     if (options.autoplay && options.recordPath.empty()) options.recordPath = "autoplay.rec";
     // Files named on the command line are where the player was, not in the data folder.
-    for (std::string* path : {&options.recordPath, &options.replayPath, &options.dumpPath})
+    for (std::string* path :
+         {&options.recordPath, &options.replayPath, &options.dumpPath, &options.contactSheetFolder})
         if (!path->empty()) *path = std::filesystem::absolute(*path).string();
     int status = 1;
     // The automatic player keeps its profile, settings and saves in a folder of its
-    // own, so a player's profiles and saves are never touched.
+    // own, so a player's profiles and saves are never touched; so does the contact sheet.
     std::filesystem::path autoplayHome;
-    if (options.autoplay) {
+    if (options.autoplay || !options.contactSheetFolder.empty()) {
         char pattern[] = "/tmp/hollowmere-autoplay-XXXXXX";
         if (!mkdtemp(pattern)) {
             std::fprintf(stderr, "hollowmere: cannot make a folder for the automatic player\n");
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
                 status = runGame(options, [&player] { return player.beforeFrame(); });
                 if (status == 0 && !player.finished()) status = 1;
             }
+        } else if (!options.contactSheetFolder.empty()) {
+            status = runContactSheet(options);
         } else {
             status = runGame(options);
         }

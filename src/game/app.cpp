@@ -32,7 +32,7 @@ bool startGame() {
     return true;
 }
 
-void runFrame() {
+void runFrame(const std::function<void()>& beforePresent) {
     const float time = static_cast<float>(platform::millisecs());
     platform::cls();
     const bool active = platform::activeWindow() == windowHandle && windowHandle != 0;
@@ -45,6 +45,7 @@ void runFrame() {
     }
     gameApp->updateGame(time);
     gameApp->drawGame(time);
+    if (beforePresent) beforePresent();
     platform::flip();
 }
 
@@ -55,7 +56,8 @@ int runGameLoop() {
     return 0;
 }
 
-int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame) {
+int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame,
+            const std::function<void()>& beforePresent) {
     std::string error;
     if (!options.recordPath.empty() && !platform::startRecording(options.recordPath, error)) {
         cannotStart(error);
@@ -75,7 +77,7 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
     };
     while (quitRequested == 0 && !leaveOnQuitSignal()) {
         if (beforeFrame && !beforeFrame()) break;
-        runFrame();
+        runFrame(beforePresent);
         if (options.frames > 0 && platform::frameNumber() >= options.frames) break;
         if (platform::replayOver()) {
             report();

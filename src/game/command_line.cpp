@@ -74,6 +74,7 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
                 }
             }
         }
+        else if (arg == "--contact-sheet") ok = value(out.contactSheetFolder);
         else if (arg == "--frames") {
             ok = value(frames);
             if (ok && !positiveNumber(frames, out.frames)) {
@@ -95,6 +96,17 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
     if (out.autoplay && !out.replayPath.empty()) {
         error = "--autoplay and --replay cannot be used together";
         return false;
+    }
+    if (!out.contactSheetFolder.empty()) {
+        if (out.headless) {
+            error = "--contact-sheet needs the window: the headless backend draws no pixels "
+                    "(without a display, set SDL_VIDEODRIVER=offscreen)";
+            return false;
+        }
+        if (out.autoplay || !out.replayPath.empty() || !out.recordPath.empty()) {
+            error = "--contact-sheet cannot be used with --autoplay, --replay or --record";
+            return false;
+        }
     }
     if (out.headless && !out.autoplay && out.replayPath.empty() && out.frames == 0) {
         error = "--headless needs --replay FILE, --autoplay or --frames N: nobody can play without a window";
@@ -123,7 +135,10 @@ std::string usageText() {
            "                   temporary folder of its own (your profiles are not touched),\n"
            "                   and records it to --record FILE (else autoplay.rec)\n"
            "  --autoplay=player  the same with a player that sees only the screen: the\n"
-           "                   hint crystal, the cursor's shapes, the texts and pictures\n"
+           "                   hint crystal, the cursor's shapes, the bar and the journal\n"
+           "  --contact-sheet DIR  save a picture of every scene and puzzle as a new game\n"
+           "                   shows it into DIR (scene-NN-NAME.png, puzzle-NN.png and\n"
+           "                   contact-sheet.txt), in a temporary folder of its own, then leave\n"
            "  --frames N       leave after N frames\n"
            "  --dump FILE      write where the player is to FILE when the replay (or the\n"
            "                   game) ends\n"

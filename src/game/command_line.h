@@ -15,6 +15,7 @@ struct CommandLine {
     int frames = 0;          // --frames N: stop after N frames; 0 no limit
     bool autoplay = false;   // --autoplay: the automatic player plays the whole game
     bool autoplayWithTheScreenOnly = false;  // --autoplay=player: it decides from the screen alone
+    std::string contactSheetFolder;  // --contact-sheet DIR: a picture of every scene and puzzle
 };
 
 // Reads argv; false with `error` set to one line naming what is wrong.

@@ -50,6 +50,9 @@ public:
     virtual int graphicsHeight() = 0;
     virtual void cls() = 0;
     virtual void flip() = 0;  // present, paced at the refresh rate; then poll events
+    // Writes the frame drawn since the last cls() as a PNG; called before flip().
+    // False with `problem` set to why not.
+    virtual bool saveScreenshot(const std::string& pngPath, std::string& problem) = 0;
 
     // Drawing.
     virtual void prepareImage(Image& image) = 0;  // after decoding, before first draw

@@ -83,6 +83,9 @@ void closeGraphics() {
 int graphicsWidth() { return backend().graphicsWidth(); }
 int graphicsHeight() { return backend().graphicsHeight(); }
 void cls() { backend().cls(); }
+bool saveScreenshot(const std::string& pngPath, std::string& problem) {
+    return backend().saveScreenshot(pngPath, problem);
+}
 void flip() {
     // The events of the pump inside the backend's flip belong to the next frame.
     input.beginPump();

@@ -25,6 +25,10 @@ int graphicsWidth();
 int graphicsHeight();
 void cls();
 void flip();
+// Writes the frame drawn since the last cls() as a PNG of the screen's size.
+// Call it before flip(): once presented, what the screen held is the driver's.
+// False with `problem` set to one line saying why (the headless backend has no pixels).
+bool saveScreenshot(const std::string& pngPath, std::string& problem);
 
 // ---- pictures
 ImagePtr loadImage(const std::string& url, int flags = FILTEREDIMAGE);

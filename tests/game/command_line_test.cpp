@@ -46,6 +46,10 @@ TEST(CommandLine, OptionsSetWhatTheySay) {
     ASSERT_TRUE(parse({"--autoplay=walkthrough", "--headless"}, c, error)) << error;
     EXPECT_FALSE(c.autoplayWithTheScreenOnly);
 
+    ASSERT_TRUE(parse({"--contact-sheet", "sheet"}, c, error)) << error;
+    EXPECT_EQ(c.contactSheetFolder, "sheet");
+    EXPECT_NE(usageText().find("--contact-sheet DIR"), std::string::npos);
+
     ASSERT_TRUE(parse({"--help"}, c, error));
     EXPECT_TRUE(c.help);
     ASSERT_TRUE(parse({"--version"}, c, error));
@@ -72,6 +76,9 @@ TEST(CommandLine, WhatIsWrongIsNamed) {
         {{"--autoplay", "--replay", "a"}, "--autoplay and --replay cannot be used together"},
         {{"--autoplay=robot"}, "--autoplay takes walkthrough or player, not \"robot\""},
         {{"--headless", "--frames", "5", "--record", "a"}, "--record needs the window"},
+        {{"--contact-sheet"}, "--contact-sheet needs a value"},
+        {{"--contact-sheet", "s", "--headless"}, "--contact-sheet needs the window"},
+        {{"--contact-sheet", "s", "--autoplay"}, "--contact-sheet cannot be used with --autoplay"},
     };
     for (const auto& c : cases) {
         CommandLine out;

@@ -102,7 +102,8 @@ TEST_F(SdlScreen, FullScreenOpensAtTheAskedSizeEvenWithoutThatMode) {
     platform::resetDrawState();
     sdltest::TempFolder folder;
     auto* sdl = dynamic_cast<platform::SdlBackend*>(&platform::backend());
-    ASSERT_TRUE(sdl->saveScreenshot(folder.file("full.png")));
+    std::string problem;
+    ASSERT_TRUE(sdl->saveScreenshot(folder.file("full.png"), problem)) << problem;
     sdltest::Screenshot shot(folder.file("full.png"));
     ASSERT_TRUE(shot.loaded());
     // Whatever size the screen really has, the picture fills its middle.

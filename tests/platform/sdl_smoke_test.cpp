@@ -104,7 +104,8 @@ protected:
         platform::resetDrawState();
         draw();
         const std::string path = shots.file("frame" + std::to_string(frameCount++) + ".png");
-        EXPECT_TRUE(sdl->saveScreenshot(path));
+        std::string problem;
+        EXPECT_TRUE(sdl->saveScreenshot(path, problem)) << problem;
         platform::flip();
         auto shot = std::make_unique<sdltest::Screenshot>(path);
         EXPECT_TRUE(shot->loaded());

@@ -66,6 +66,12 @@ void HeadlessBackend::flip() {
     now_ += frameStep_;
 }
 
+bool HeadlessBackend::saveScreenshot(const std::string& pngPath, std::string& problem) {
+    // It keeps the draw calls, never the pixels they would make.
+    problem = "cannot save " + pngPath + ": the headless backend draws no pixels; a screenshot needs the window";
+    return false;
+}
+
 void HeadlessBackend::drawImage(const Image& image, float x, float y, int frame, const DrawState& state) {
     DrawCall call;
     call.kind = DrawCall::Kind::Image;

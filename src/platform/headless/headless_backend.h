@@ -90,6 +90,7 @@ public:
     int graphicsHeight() override { return height_; }
     void cls() override { frame_.clear(); }
     void flip() override;
+    bool saveScreenshot(const std::string& pngPath, std::string& problem) override;
     void prepareImage(Image&) override {}
     void drawImage(const Image& image, float x, float y, int frame, const DrawState& state) override;
     void drawRect(float x, float y, float w, float h, const DrawState& state) override;

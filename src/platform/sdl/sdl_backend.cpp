@@ -183,8 +183,11 @@ void SdlBackend::flip() {
     pumpEvents();
 }
 
-bool SdlBackend::saveScreenshot(const std::string& pngPath) {
-    if (!renderer()) return false;
+bool SdlBackend::saveScreenshot(const std::string& pngPath, std::string& problem) {
+    if (!renderer()) {
+        problem = "cannot save " + pngPath + ": the screen is not open";
+        return false;
+    }
     // Reading back through the logical scaling picks the wrong part of a scaled
     // screen, so the read sees the real pixels: the whole screen as shown.
     int logicalW = 0, logicalH = 0, w = 0, h = 0;
@@ -197,7 +200,7 @@ bool SdlBackend::saveScreenshot(const std::string& pngPath) {
                                                    shot->pixels, shot->pitch) == 0;
     SDL_RenderSetLogicalSize(renderer(), logicalW, logicalH);
     const bool saved = read && IMG_SavePNG(shot, pngPath.c_str()) == 0;
-    if (!saved) std::fprintf(stderr, "screen: cannot save %s: %s\n", pngPath.c_str(), SDL_GetError());
+    if (!saved) problem = "cannot save " + pngPath + ": " + SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
     return saved;
 }

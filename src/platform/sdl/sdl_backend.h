@@ -25,10 +25,8 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // Writes the frame drawn since the last cls() as a PNG of the screen's real
-    // size. Call it before flip(): what the back buffer holds after presenting
-    // is up to the driver.
-    bool saveScreenshot(const std::string& pngPath);
+    // The screenshot has the screen's real size (a scaled full screen included).
+    bool saveScreenshot(const std::string& pngPath, std::string& problem) override;
     // Name of the renderer in use ("opengl", "software", ...); empty when closed.
     std::string rendererName() const;
 
