@@ -161,6 +161,16 @@ def side_panel(w, h, over=None):
     return img
 
 
+def puzzle_back(w, h):
+    """The way out of a puzzle, drawn over the board where its press area lies."""
+    img = board(w, h, fill=(64, 44, 30), radius=14)
+    d = ImageDraw.Draw(img)
+    d.text((w / 2, h / 2), "BACK", font=cv.font(26, "heavy"), fill=CREAM + (255,), anchor="mm")
+    for cx in (44, w - 44):
+        d.polygon(cv.arrow_points(2, cx, h / 2, 30), fill=(240, 200, 110, 255))
+    return img
+
+
 def button_highlight(w, h, word):
     img = cv.new(w, h)
     d = ImageDraw.Draw(img)
@@ -410,6 +420,7 @@ def paint(e):
         "skip_1057_735.png": lambda: label_box(w, h, "SKIP"),
         "time_1057_735.png": lambda: label_box(w, h, "TIME"),
         "minigame.png": lambda: side_panel(w, h),
+        "puzzle_back_485_594.png": lambda: puzzle_back(w, h),
         "reset_over_61_103.png": lambda: button_highlight(w, h, "RESET"),
         "hint_over_61_42.png": lambda: button_highlight(w, h, "HELP"),
         "leftArrow.png": lambda: arrow_button(w, h, True, False),

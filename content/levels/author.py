@@ -128,7 +128,6 @@ s = scene(0, "Front Gate", "front_gate.jpg", about=(
     "left; the road behind the viewer. Fireflies."))
 s.anim(0, 60, 110, 60, 60, alpha=0.9, light=1, pause=1200)
 s.anim(0, 1010, 10, 60, 70, alpha=0.8, light=1, pause=2000)
-s.poi(770, 370)
 s.look((376, 425, 460, 490), "A few bricks in the wall look loose.", 0)
 s.game((745, 340, 840, 450), 2)
 s.go((850, 80, 1180, 520), 3, FORWARD, "The gate is locked. There's an odd ring lock on the post.", 1)
@@ -142,7 +141,6 @@ s = scene(1, "Road", "road_car.jpg", about=(
     "A country road at night. The player's car on the right with its trunk open "
     "(820..1060, 400..570); a wooden utility pole on the left carrying a small metal power "
     "box (345..400, 375..470); the road leads up to the estate gate in the distance."))
-s.poi(346, 396)
 s.hospot(890, 430, 2)
 s.look((345, 375, 400, 470), "Just a power box on a pole.", 34)
 s.go((345, 375, 400, 470), 22, ACTION)
@@ -153,7 +151,6 @@ s = scene(3, "Front Door", "front_door.jpg", about=(
     "The mansion's porch. A heavy double door (586..790, 169..560) with a carved lock "
     "mechanism at its upper left (560..650, 150..235); a stone-shaped hollow in the right "
     "door frame (695..780, 382..429); a coil of rope hanging from a hook by the door."))
-s.poi(578, 165)
 s.game((560, 150, 650, 235), 0)
 s.go((586, 169, 790, 560), 6, FORWARD, "The door won't budge. Some mechanism holds it.", 2)
 s.look((695, 382, 780, 429), "A hollow in the door frame. A stone would fit.", 3)
@@ -188,7 +185,6 @@ s = scene(23, "Gardenshed Extension", "gardenshed_extension.jpg", about=(
     "The shed's back room: an electrical panel on the wall (427..587, 152..375); an old "
     "gramophone on a crate (249..446, 404..502); a round recess in the wall (921..1025, 367..450) "
     "with a tiny cupboard below it (900..1030, 458..536); pliers on the floor; a piano key on a high shelf."))
-s.poi(480, 240)
 s.look((427, 152, 587, 375), "An old electrical panel.", 8)
 s.look((427, 152, 587, 375), "The fuse socket is empty. No wonder the house is dark.", 6)
 s.game((427, 152, 587, 375), 5)
@@ -225,7 +221,6 @@ s.back(3)
 s = scene(7, "Right Corridor", "right_corridor.jpg", about=(
     "A long corridor. At its end the back door with a big rusty lock (340..500, 100..520); "
     "a door to the kitchen on the right; a double door to the dining room on the left."))
-s.poi(385, 180)
 s.go((340, 100, 500, 520), 15, FORWARD, "The back door is locked. The lock is all rusty.", 4)
 s.go((40, 120, 300, 540), 9, LEFT)
 s.go((960, 120, 1220, 540), 19, RIGHT)
@@ -234,7 +229,6 @@ s.back(6, (560, BACK_Y1, 900, BACK_Y2))
 s = scene(8, "Left Corridor", "left_corridor.jpg", about=(
     "A corridor with the office door (580..800, 120..540) and a brass gear mechanism in the "
     "wall beside it (470..570, 220..320); an arch on the left to the living room."))
-s.poi(495, 245)
 s.go((470, 220, 570, 320), 13, ACTION)
 s.go((580, 120, 800, 540), 14, FORWARD, "The office door is locked by a gear mechanism.", 39)
 s.go((40, 100, 300, 540), 11, LEFT)
@@ -246,7 +240,6 @@ s = scene(9, "Dinning Room Present", "dining_present.jpg", kind=3, back_in_time=
     "The crystal takes the player to the same room in the past."))
 s.anim2(2, 520, 300, 30, 100, alpha=1.0, pause=2500)
 dust(s, (250, 60), (780, 40))
-s.poi(975, 410)
 s.look((955, 391, 1043, 496), "The cabinet is locked. A small keyhole.", 10)
 s.back(7, (560, BACK_Y1, 900, BACK_Y2))
 s.qoc(11, 6, "Gearwheel", "gearwheel_dining.png", 408, 257, 48, 48)
@@ -277,7 +270,6 @@ s = scene(12, "Fireplace", "fireplace.jpg", about=(
     "Close-up of the fireplace: five niches above the mantel (367..916, 137..307) shaped for "
     "small trophies; the hearth (444..840, 377..540) hides a compartment; a torn map piece "
     "tucked behind a sconce on the right."))
-s.poi(615, 190)
 s.look((367, 137, 916, 307), "Five niches, each shaped for a small trophy.", 24)
 s.back(11, (200, BACK_Y1, 1000, BACK_Y2))
 s.qoc(18, -1, "Maze Map Piece", "map_piece_sconce.png", 1061, 142, 52, 44)
@@ -294,7 +286,6 @@ s = scene(14, "Office", "office.jpg", about=(
     "The doctor's office: a tall bookshelf in the middle (480..700, 150..560) that hides a "
     "secret door, a desk, a small trophy on a cabinet on the right, a doorway on the left "
     "to a little laboratory."))
-s.poi(560, 340)
 s.game((480, 150, 700, 560), 1)
 s.go((480, 150, 700, 560), 37, FORWARD)
 s.go((80, 150, 330, 540), 50, LEFT)
@@ -317,7 +308,6 @@ s = scene(50, "Laboratory", "laboratory.jpg", about=(
     "The doctor's small laboratory beside the office: a reading stand with a cipher frame "
     "(180..390, 380..540), a chemistry bench with flasks (520..770, 230..430), a ruby "
     "forgotten on the table on the right."))
-s.poi(620, 300)
 s.game((180, 380, 390, 540), 7)
 s.game((520, 230, 770, 430), 13)
 s.back(14, (880, 520, 1200, BACK_Y2))
@@ -385,7 +375,6 @@ s = scene(26, "Second Floor", "second_floor.jpg", about=(
     "The upstairs landing: a locked bedroom door in the middle (463..815, 0..455) with a "
     "keyhole (464..494, 182..216) and a gap under it (487..797, 472..572); a grandfather "
     "clock on the left (320..440, 80..450); corridors lead left and right."))
-s.poi(470, 185)
 s.go((463, 0, 815, 455), 27, FORWARD, "Locked from the other side. There's a wide gap under the door.", 7)
 s.go((320, 80, 440, 450), 64, ACTION)
 s.go((40, 100, 300, 460), 60, LEFT)
@@ -475,7 +464,6 @@ s.qoc(32, -1, "Maze Map Piece", "map_piece_pots.png", 724, 487, 54, 44)
 s = scene(16, "Maze Entrance", "maze_entrance.jpg", about=(
     "The entrance of a tall hedge maze (480..800, 140..520); beside it a stone pillar with "
     "an empty crest split in two halves (260..330, 395..485)."))
-s.poi(280, 410)
 s.look((260, 395, 330, 485), "A stone crest made of two halves. It isn't whole.", 41)
 s.go((480, 140, 800, 520), 48, FORWARD, "The maze is huge. I'd get lost without a map.", 11)
 s.back(15, (850, BACK_Y1, 1200, BACK_Y2))
@@ -522,7 +510,6 @@ s = scene(17, "Beach Stairs", "beach_stairs.jpg", about=(
     "spyglass on a tripod (546, 396); the path to the boathouse on the left; a lighthouse "
     "beam far away."))
 s.anim2(7, 60, 40, 28, 100, alpha=1.0, light=1, pause=1000)
-s.poi(1060, 400)
 s.go((440, 250, 640, 395), 24, FORWARD, "A fallen tree blocks the stairs.", 18)
 s.go((80, 180, 300, 500), 30, LEFT, "The tree blocks the path to the boathouse.", 19)
 s.go((546, 396, 660, 540), 61, ACTION)
@@ -545,7 +532,6 @@ s.qoc(14, 18, "Blazon Piece", "blazon_right.png", 257, 358, 50, 46)
 s = scene(39, "Cave Entrance", "cave_entrance.jpg", about=(
     "A rock face at the end of the beach: a sealed stone door (1008..1240, 280..480), a "
     "round lock with carved rings below it (940..1070, 500..584), loose rocks on the sand."))
-s.poi(980, 510)
 s.game((940, 500, 1070, 584), 6)
 s.look((1008, 280, 1240, 480), "A sealed stone door in the rock.")
 s.go((1008, 280, 1240, 480), 79, FORWARD)

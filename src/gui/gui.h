@@ -76,6 +76,7 @@ public:
     platform::ImagePtr imageJournal;
     platform::ImagePtr imageButtonSkip, imageButtonTime;
     platform::ImagePtr imageMinigameButtons;
+    platform::ImagePtr imageMinigameBack;  // the puzzle's way back, over the board where a press leaves
     platform::ImagePtr imageMinigameReset, imageMinigameHint;
     platform::ImagePtr imageLeftArrow, imageRightArrow, imageLeftArrowMouseOver, imageRightArrowMouseOver;
     platform::ImagePtr imageBlueCrystalSpin, imageYellowCrystalSpin, imageMagentaCrystalSpin;

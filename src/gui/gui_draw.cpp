@@ -54,6 +54,8 @@ void TGui::draw(int mode, int sceneType) {
 void TGui::drawGui_base(int mode, int sceneType) {
     resetDrawing();
     platform::drawImage(imageInventoryBoard, layoutX(235), 606);
+    // A puzzle's back area reaches down over the board: show it there.
+    if (sceneType == 1) platform::drawImage(imageMinigameBack, layoutX(485), 594);
     if (sceneType == 0 || sceneType == 1 || sceneType == 3) drawInventoryBar();
 
     platform::drawImage(imageMenuAndHint, layoutX(109), 585);

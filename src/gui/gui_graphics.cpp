@@ -99,6 +99,7 @@ void TGui::loadGraphics() {
     imageButtonSkip = picture("skip_1057_735.png", D);
     imageButtonTime = picture("time_1057_735.png", D);
     imageMinigameButtons = picture("minigame.png", D);
+    imageMinigameBack = picture("puzzle_back_485_594.png", D);
     imageMinigameReset = picture("reset_over_61_103.png", D);
     imageMinigameHint = picture("hint_over_61_42.png", D);
     imageLeftArrow = picture("leftArrow.png", P);

@@ -62,7 +62,7 @@ std::vector<Member> members() {
     for (const char* name :
          {"cursor.png", "navup.png", "navright.png", "navdown.png", "navleft.png", "navaction.png", "navgrab.png",
           "navobserve.png", "p_smoke.png", "smoke.png", "hud_109_585.png", "inventoryBoard235_606.png",
-          "slots_362x673.png", "skip_1057_735.png", "time_1057_735.png", "minigame.png", "reset_over_61_103.png",
+          "slots_362x673.png", "skip_1057_735.png", "time_1057_735.png", "minigame.png", "puzzle_back_485_594.png", "reset_over_61_103.png",
           "hint_over_61_42.png", "leftArrow.png", "rightArrow.png", "leftArrowMouseOver.png",
           "rightArrowMouseOver.png", "tooltip_inventory.png", "jurnal.png", "map_1.png", "map_2.png", "closeMap.png",
           "object_found_dialog_471_226.png", "blacklabel.png", "storyBox.png", "ingamemenu.png",
