@@ -9,11 +9,13 @@ from functools import lru_cache
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-FONT_DIR = "/usr/share/fonts/opentype/cantarell/"
+# The words painted into pictures share the family of the game's own font (Nimbus
+# Sans Narrow): the full-width cut, as pictures have the room.
+FONT_DIR = "/usr/share/fonts/opentype/urw-base35/"
 FONT_FILES = {
-    "regular": "Cantarell-Regular.otf",
-    "bold": "Cantarell-Bold.otf",
-    "heavy": "Cantarell-ExtraBold.otf",
+    "regular": "NimbusSans-Regular.otf",
+    "bold": "NimbusSans-Bold.otf",
+    "heavy": "NimbusSans-Bold.otf",
 }
 
 # The pack's palette: dusk blues, old paper, brass and moss.

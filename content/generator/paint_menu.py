@@ -157,14 +157,15 @@ def menu_window(base, w, h):
                  (40, 225, "Pictures, sounds and music:", 18, "bold"),
                  (40, 250, "drawn and played by the build's", 17, "regular"),
                  (40, 272, "own generator.", 17, "regular"),
-                 (40, 322, "Font: Cantarell,", 18, "bold"),
-                 (40, 347, "SIL Open Font License 1.1.", 17, "regular"),
+                 (40, 322, "Font: Nimbus Sans (URW), AGPL 3", 18, "bold"),
+                 (40, 347, "with the font exception.", 17, "regular"),
                  (40, 397, "Thank you for playing.", 18, "bold")]
         return window(w, h, "Credits", lines)
     head = {"exitGame": "Quit the game?", "newProfile": "Your name", "deleteProfile": "Delete this profile?"}[base.split("_")[0]]
     def body(d, img):
         if base.startswith("newProfile"):
-            d.rounded_rectangle((24, 76, w - 24, 130), radius=10, fill=(255, 250, 236, 255), outline=(150, 120, 80, 255), width=2)
+            # The name is drawn in the 48-pixel font from y 250 of the screen: room down to its underscore.
+            d.rounded_rectangle((24, 70, w - 24, 138), radius=10, fill=(255, 250, 236, 255), outline=(150, 120, 80, 255), width=2)
     img = cv.panel(w, h, fill=(240, 226, 196), border=cv.BRASS, radius=24, width=5)
     d = ImageDraw.Draw(img)
     d.text((w / 2, 40), head, font=cv.fit_font(head, w - 40, 30, "heavy"), fill=(96, 44, 30, 255), anchor="mm")
@@ -470,11 +471,9 @@ def paint(e):
 
 
 def main_menu_background():
-    img = dusk("menu").copy()
-    shade = cv.new(W, H)
-    ImageDraw.Draw(shade).rounded_rectangle((130, 256, 578, 740), radius=30, fill=(10, 8, 12, 150))
-    img.alpha_composite(shade)
-    return img
+    # No panel behind the main buttons: the windows of the other screens are drawn
+    # over the same background, and an empty panel beside them looked like a fault.
+    return dusk("menu").copy()
 
 
 def loading_screen():
