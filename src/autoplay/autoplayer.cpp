@@ -16,7 +16,6 @@
 #include "platform/recording_session.h"
 #include "progress/game_logic.h"
 #include "progress/hint_advice.h"
-#include "scenes/hidden_object_point.h"
 #include "scenes/scene.h"
 
 namespace {
@@ -175,26 +174,16 @@ void AutoPlayer::saveAndContinueWhen(bool occasion) {
 }
 
 void AutoPlayer::searchHiddenObjects() {
-    TScene& scene = *gameApp->myScene;
     saveAndContinueWhen(savesContinued_ == 2 && objectsFoundHere_ >= 3);
     if (saving_ != Saving::No) return;
-    bool anyLeft = false;
-    for (size_t i = 0; i < scene.ho.size(); ++i) {
-        const THiddenObject& object = scene.ho[i];
-        if (object.isHO == 0 || object.isVisible == 0 || object.isFade != 0) continue;
-        anyLeft = true;
-        int px = 0, py = 0;
-        if (!findClickPoint(scene, i, px, py)) continue;
-        ++objectsFoundHere_;
-        hands_.click(px, py, 3);
-        return;
-    }
-    if (anyLeft) {
+    switch (pressAListedObject(hands_)) {
+    case SearchPress::Pressed: ++objectsFoundHere_; return;
+    case SearchPress::NotFindable:
         tried_ = {"every listed object still to find"};
         fail("a listed object shows no pixel a press could find");
         return;
+    case SearchPress::NoneLeft: hands_.wait(10); return;  // the search ends by itself once the last object has faded
     }
-    hands_.wait(10);  // the search ends by itself once the last object has faded
 }
 
 void AutoPlayer::solvePuzzle() {

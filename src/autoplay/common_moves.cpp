@@ -5,6 +5,8 @@
 #include "gui/gui.h"
 #include "menus/menu.h"
 #include "progress/game_logic.h"
+#include "scenes/hidden_object_point.h"
+#include "scenes/scene.h"
 
 namespace moves {
 
@@ -63,6 +65,21 @@ bool takeInHand(InputScript& hands, int object) {
         hands.click(screenX(at.X + TGui::slotSize / 2), at.Y + TGui::slotSize / 2, 2);
     }
     return false;
+}
+
+SearchPress pressAListedObject(InputScript& hands) {
+    const TScene& scene = *gameApp->myScene;
+    bool anyLeft = false;
+    for (size_t i = 0; i < scene.ho.size(); ++i) {
+        const THiddenObject& object = scene.ho[i];
+        if (object.isHO == 0 || object.isVisible == 0 || object.isFade != 0) continue;
+        anyLeft = true;
+        int px = 0, py = 0;
+        if (!findClickPoint(scene, i, px, py)) continue;
+        hands.click(px, py, 3);
+        return SearchPress::Pressed;
+    }
+    return anyLeft ? SearchPress::NotFindable : SearchPress::NoneLeft;
 }
 
 }  // namespace moves

@@ -32,4 +32,9 @@ void closeOverlay(InputScript& hands);
 // brings it into view); true once it is in hand.
 bool takeInHand(InputScript& hands, int object);
 
+// A search: presses the next listed object where it shows on screen (finding it
+// there is the player's eye).
+enum class SearchPress { Pressed, NoneLeft, NotFindable };
+SearchPress pressAListedObject(InputScript& hands);
+
 }  // namespace moves

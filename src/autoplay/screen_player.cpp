@@ -15,7 +15,6 @@
 #include "platform/recording_session.h"
 #include "progress/game_logic.h"
 #include "progress/hint_advice.h"
-#include "scenes/hidden_object_point.h"
 #include "scenes/scene.h"
 
 using namespace moves;
@@ -472,25 +471,11 @@ void ScreenPlayer::inAdventure() {
 // With no hint to follow and no way left to take: the nearest known place where
 // an object of the bar has not been tried on something marked.
 bool ScreenPlayer::tryWhatIsLeft() {
-    const int here = screen::placeNumber();
-    std::map<int, const Link*> firstLink;
-    std::deque<int> queue{here};
-    firstLink[here] = nullptr;
-    while (!queue.empty()) {
-        const int scene = queue.front();
-        queue.pop_front();
-        if (untriedHere(scene)) {
-            goal_ = {Goal::Kind::Here, scene};
-            goal_.noHintHere = true;
-            if (scene == here) return workTheTries();
-            return press(Pending::Kind::Way, firstLink[scene]->x, firstLink[scene]->y);
-        }
-        for (const Link& link : links_) {
-            if (link.from != scene || !link.toAdventure || firstLink.count(link.to)) continue;
-            if (deadWays_.count({link.from, link.x, link.y})) continue;
-            firstLink[link.to] = scene == here ? &link : firstLink[scene];
-            queue.push_back(link.to);
-        }
+    for (const auto& [scene, first] : reachable()) {
+        if (!untriedHere(scene)) continue;
+        goal_ = {Goal::Kind::Here, scene};
+        goal_.noHintHere = true;
+        return first ? press(Pending::Kind::Way, first->x, first->y) : workTheTries();
     }
     return false;
 }
@@ -522,27 +507,31 @@ void ScreenPlayer::followHint(Goal::Kind kind, int scene, int x, int y) {
 }
 
 // The ways known, by breadth from here; the first move towards `target`.
-void ScreenPlayer::travelTowards(int target) {
+// The scenes the known ways reach from here, nearest first, each with the first
+// way to take towards it (none for here).
+std::vector<std::pair<int, const ScreenPlayer::Link*>> ScreenPlayer::reachable() const {
     const int here = screen::placeNumber();
-    std::map<int, std::pair<int, const Link*>> cameFrom;  // scene: (previous scene, link taken)
-    std::deque<int> queue{here};
-    cameFrom[here] = {-1, nullptr};
-    while (!queue.empty() && !cameFrom.count(target)) {
-        const int scene = queue.front();
-        queue.pop_front();
+    std::vector<std::pair<int, const Link*>> order{{here, nullptr}};
+    std::map<int, const Link*> firstLink{{here, nullptr}};
+    for (size_t next = 0; next < order.size(); ++next) {
+        const int scene = order[next].first;
         for (const Link& link : links_) {
-            if (link.from != scene || !link.toAdventure || cameFrom.count(link.to)) continue;
+            if (link.from != scene || !link.toAdventure || firstLink.count(link.to)) continue;
             if (deadWays_.count({link.from, link.x, link.y})) continue;
-            cameFrom[link.to] = {scene, &link};
-            queue.push_back(link.to);
+            const Link* first = scene == here ? &link : firstLink[scene];
+            firstLink[link.to] = first;
+            order.emplace_back(link.to, first);
         }
     }
-    if (cameFrom.count(target)) {
-        int scene = target;
-        while (cameFrom[scene].first != here) scene = cameFrom[scene].first;
-        const Link& first = *cameFrom[scene].second;
-        note("the way from scene " + std::to_string(here) + " to " + std::to_string(first.to));
-        press(Pending::Kind::Way, first.x, first.y);
+    return order;
+}
+
+void ScreenPlayer::travelTowards(int target) {
+    const int here = screen::placeNumber();
+    for (const auto& [scene, first] : reachable()) {
+        if (scene != target || !first) continue;
+        note("the way from scene " + std::to_string(here) + " to " + std::to_string(first->to));
+        press(Pending::Kind::Way, first->x, first->y);
         return;
     }
     // The map, when the place is on it.
@@ -587,31 +576,17 @@ bool ScreenPlayer::exploreAWay() {
         return press(Pending::Kind::Way, way->x, way->y);
     }
     // The nearest scene with a way not taken.
-    std::map<int, const Link*> firstLink;
-    std::deque<int> queue{here};
-    firstLink[here] = nullptr;
-    while (!queue.empty()) {
-        const int scene = queue.front();
-        queue.pop_front();
-        if (scene != here && untakenWay(scene)) {
-            const Link* first = firstLink[scene];
-            return press(Pending::Kind::Way, first->x, first->y);
-        }
-        for (const Link& link : links_) {
-            if (link.from != scene || !link.toAdventure || firstLink.count(link.to)) continue;
-            if (deadWays_.count({link.from, link.x, link.y})) continue;
-            firstLink[link.to] = scene == here ? &link : firstLink[scene];
-            queue.push_back(link.to);
-        }
-    }
+    const std::vector<std::pair<int, const Link*>> known = reachable();
+    for (const auto& [scene, first] : known)
+        if (first && untakenWay(scene)) return press(Pending::Kind::Way, first->x, first->y);
     for (const screen::MapPlace& place : screen::mapPlaces()) {
         if (regions_.count(place.scene) || refusedMapPlaces_.count(place.scene) || place.scene == here) continue;
         travelByMap(place);
         return true;
     }
     // A place not looked at since something changed may show a way now.
-    for (const auto& [scene, link] : firstLink) {
-        if (scene == here || lookedAt_[scene] == epoch_ || !link) continue;
+    for (const auto& [scene, link] : known) {
+        if (!link || lookedAt_[scene] == epoch_) continue;
         note("going to look at scene " + std::to_string(scene) + " again");
         return press(Pending::Kind::Way, link->x, link->y);
     }
@@ -619,24 +594,12 @@ bool ScreenPlayer::exploreAWay() {
 }
 
 void ScreenPlayer::inSearch() {
-    TScene& scene = *gameApp->myScene;
     noteProgress();
-    bool anyLeft = false;
-    for (size_t i = 0; i < scene.ho.size(); ++i) {
-        // The listed names and the pictures on screen: finding them is the player's eye.
-        const THiddenObject& object = scene.ho[i];
-        if (object.isHO == 0 || object.isVisible == 0 || object.isFade != 0) continue;
-        anyLeft = true;
-        int px = 0, py = 0;
-        if (!findClickPoint(scene, i, px, py)) continue;
-        hands_.click(px, py, 3);
-        return;
+    switch (pressAListedObject(hands_)) {
+    case SearchPress::Pressed: return;
+    case SearchPress::NotFindable: fail("a listed object shows no pixel a press could find"); return;
+    case SearchPress::NoneLeft: hands_.wait(10); return;  // the search ends by itself once the last object has faded
     }
-    if (anyLeft) {
-        fail("a listed object shows no pixel a press could find");
-        return;
-    }
-    hands_.wait(10);  // the search ends by itself once the last object has faded
 }
 
 void ScreenPlayer::inPuzzle() {

@@ -84,6 +84,7 @@ private:
     bool workTheTries();
     std::vector<Try> triesAt(int x, int y, int radius, bool atHintSpot) const;
     std::vector<Try> triesEverywhereHere() const;
+    std::vector<std::pair<int, const Link*>> reachable() const;
     void travelTowards(int target);
     bool exploreAWay();
     bool tryWhatIsLeft();
