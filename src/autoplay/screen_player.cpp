@@ -25,9 +25,9 @@ namespace {
 constexpr int scanStep = 10;         // the grid the cursor is moved over to read a scene
 constexpr int lowestY = 584;         // the interface bar starts below
 constexpr int pressSettle = 6;       // frames a press is given to show what it did
-constexpr int nearTheSpot = 90;
-constexpr int puffReach = 40;
-constexpr int apartInAPatch = 160;   // points of one cursor's patch tried as separate things      // how far from the puff the places tried around it reach
+constexpr int nearTheSpot = 90;      // how far from the puff the marked places tried first reach
+constexpr int puffReach = 40;        // presses around the puff's middle, inside its cloud
+constexpr int apartInAPatch = 160;   // points of one cursor's patch tried as separate things
 constexpr int stuckFrames = 60000;   // nothing has moved on for this long
 constexpr int hintsInVain = 12;      // hints in a row that led to nothing
 
@@ -112,8 +112,8 @@ std::vector<int> ScreenPlayer::progressSeen() const {
     return seen;
 }
 
-// Progress is what a person notices: the bar or the journal changed, or a scene
-// looks different from the last time (a way opened, something appeared or went).
+// Progress is what a person notices in the bar and the journal: something new in
+// it or something used up. What failed before may work after it.
 void ScreenPlayer::noteProgress() {
     std::vector<int> seen = progressSeen();
     if (seen != seenProgress_) {
