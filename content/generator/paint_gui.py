@@ -311,9 +311,11 @@ def journal_book(w, h):
     book = cv.new(w, h)
     d = ImageDraw.Draw(book)
     d.rounded_rectangle((196, 64, 1124, 646), radius=24, fill=(92, 38, 30, 255), outline=(60, 24, 18, 255), width=4)
-    d.rounded_rectangle((214, 78, 638, 630), radius=10, fill=cv.PAPER + (255,))
-    d.rounded_rectangle((642, 78, 1106, 630), radius=10, fill=cv.PAPER + (255,))
-    d.line((640, 78, 640, 630), fill=(140, 110, 70, 255), width=6)
+    # One sheet of paper: the objective's longest lines, written from x 253 in the
+    # game's font, reach x 664, past the middle of the book; the fold lies beyond them,
+    # under the pages pinned on the right.
+    d.rounded_rectangle((214, 78, 1106, 630), radius=10, fill=cv.PAPER + (255,))
+    d.line((672, 78, 672, 630), fill=(200, 180, 140, 255), width=2)
     book = cv.tint_noise(book, cv.seed_of("book"), 0.08, 16)
     img.alpha_composite(book)
     d = ImageDraw.Draw(img)
