@@ -628,6 +628,10 @@ void ScreenPlayer::inPuzzle() {
         hands_.click(pressX(puzzleBackX), puzzleBackY, 4);
         return;
     }
+    if (const std::optional<screen::RuneTilesShown> tiles = screen::runeTilesOnScreen()) {
+        turnTilesFromMemory(*tiles);
+        return;
+    }
     if (!canSolvePuzzle(number)) {
         fail("the player does not know how to solve puzzle " + std::to_string(number));
         return;
@@ -647,6 +651,37 @@ void ScreenPlayer::inPuzzle() {
     }
     lastProgressFrame_ = platform::frameNumber();
     hands_.click(pressX(next->x), next->y, 3);
+}
+
+// The rune tiles: a face is known once it was turned up, as a person remembers it.
+// A known pair is turned first; else a tile never seen, and then its twin if seen.
+void ScreenPlayer::turnTilesFromMemory(const screen::RuneTilesShown& tiles) {
+    if (tiles.pairShown) {
+        hands_.wait(5);
+        return;
+    }
+    for (const auto& [slot, face] : tiles.turnedUp) facesSeen_[slot] = face;
+    std::erase_if(facesSeen_, [&](const auto& seen) { return tiles.gone[static_cast<size_t>(seen.first)]; });
+    auto turn = [&](int slot) {
+        lastProgressFrame_ = platform::frameNumber();
+        hands_.click(pressX(tiles.middles[static_cast<size_t>(slot)].first), tiles.middles[static_cast<size_t>(slot)].second, 3);
+    };
+    auto twinOf = [&](int slot) {
+        for (const auto& [other, face] : facesSeen_)
+            if (other != slot && face == facesSeen_[slot]) return other;
+        return -1;
+    };
+    const int up = tiles.turnedUp.empty() ? -1 : tiles.turnedUp.front().first;
+    if (up != -1 && twinOf(up) != -1) return turn(twinOf(up));
+    if (up == -1)
+        for (const auto& [slot, face] : facesSeen_)
+            if (twinOf(slot) != -1) return turn(slot);
+    for (int slot = 0; slot < static_cast<int>(tiles.gone.size()); ++slot)
+        if (!tiles.gone[static_cast<size_t>(slot)] && slot != up && !facesSeen_.count(slot)) return turn(slot);
+    // Every face is known and none pairs with the one turned up: turn any other.
+    for (int slot = 0; slot < static_cast<int>(tiles.gone.size()); ++slot)
+        if (!tiles.gone[static_cast<size_t>(slot)] && slot != up) return turn(slot);
+    hands_.wait(5);
 }
 
 // The chest outside the bedroom: a socket for a knob above four dials. The code

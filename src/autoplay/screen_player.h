@@ -92,6 +92,7 @@ private:
     void travelByMap(const screen::MapPlace& place);
     bool press(Pending::Kind kind, int x, int y, int object = -1, bool atHintSpot = false, bool hunting = false);
     std::vector<Try> pixelHunt(int x, int y) const;
+    void turnTilesFromMemory(const screen::RuneTilesShown& tiles);
     bool dialsOfTheChest();
     std::optional<std::array<int, 4>> chestCode() const;
     void fail(const std::string& why);
@@ -106,6 +107,7 @@ private:
 
     // What the player has learned.
     std::map<int, std::vector<Region>> regions_;  // by scene, as last seen
+    std::map<int, int> facesSeen_;                // rune tiles: slot, face once turned up
     std::map<int, int> lookedAt_;                 // by scene: the epoch it was last seen in
     std::vector<Link> links_;
     std::vector<int> seenProgress_;

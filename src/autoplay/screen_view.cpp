@@ -6,6 +6,7 @@
 #include "core/game_wide.h"
 #include "game/game.h"
 #include "gui/gui.h"
+#include "minigames/minigame_match.h"
 #include "progress/game_logic.h"
 #include "scenes/scene.h"
 
@@ -116,6 +117,26 @@ std::optional<ChestShown> chestOnScreen() {
     chest.knobTurned = drawn[27] == 2;
     for (size_t i = 0; i < chest.digits.size(); ++i) chest.digits[i] = drawn[23 + i];
     return chest;
+}
+
+std::optional<RuneTilesShown> runeTilesOnScreen() {
+    constexpr int runeTiles = 11;
+    if (!gameApp || !gameLogic || gameLogic->currentSceneType != 1 || gameLogic->currentSceneID != runeTiles)
+        return std::nullopt;
+    const auto* tiles = dynamic_cast<const TMiniGameMatch2*>(gameApp->minigame(runeTiles));
+    if (!tiles) return std::nullopt;
+    RuneTilesShown shown;
+    for (int s = 0; s < TMiniGameMatch2::numberOfSlots; ++s) {
+        const TSlot& place = tiles->slot[static_cast<size_t>(s)];
+        shown.middles.emplace_back(place.posX + tiles->slotWidth / 2, place.posY + tiles->slotHeight / 2);
+        shown.gone.push_back(tiles->rune[static_cast<size_t>(s)] == -1);
+    }
+    // Only a tile turned up shows its face.
+    for (const int s : {tiles->runeSelected1, tiles->runeSelected2})
+        if (s != -1 && tiles->rune[static_cast<size_t>(s)] != -1)
+            shown.turnedUp.emplace_back(s, tiles->rune[static_cast<size_t>(s)]);
+    shown.pairShown = tiles->timePause == 1;
+    return shown;
 }
 
 }  // namespace screen

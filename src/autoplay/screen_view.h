@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace screen {
@@ -71,5 +72,15 @@ struct ChestShown {
     std::array<int, 4> digits{};
 };
 std::optional<ChestShown> chestOnScreen();
+
+// The rune tiles puzzle as drawn: where each tile lies, which are gone, and the
+// faces of the tiles turned up (at most two; a pair stays up a moment).
+struct RuneTilesShown {
+    std::vector<std::pair<int, int>> middles;  // layout coordinates
+    std::vector<bool> gone;
+    std::vector<std::pair<int, int>> turnedUp;  // slot, face
+    bool pairShown = false;
+};
+std::optional<RuneTilesShown> runeTilesOnScreen();
 
 }  // namespace screen
