@@ -330,8 +330,11 @@ def _shown_by_cover(box, overlays):
 
 
 def _opened_by(box, overlays):
-    """(box, name) of the overlay that shows this thing opened, or None."""
+    """(box, name) of the overlay that shows this thing opened, or None. A picture over
+    the whole screen (the lamp's light in the hut) opens nothing."""
     for look, ob, name in overlays:
+        if ob == (0, 0, W, H):
+            continue
         if look.kind in ("open", "own") and _overlap(box, ob) >= 0.5 * min(_area(box), _area(ob)):
             return ob, name
     return None
