@@ -12,6 +12,7 @@
 - every locked door shows its lock on the door; the key behind the bedroom door is
   hidden by the picture of the emptied keyhole, and the gems of the stone door fill
   the sockets drawn for them;
+- a picture over the whole screen (a light) leaves the scene's things as they are;
 - where one area takes the pliers twice (the fusebox), only the wire the first cut
   takes shows in it until that cut.
 
@@ -193,6 +194,25 @@ class AdventureScenes(unittest.TestCase):
         with NoWords():
             for n in self.adventure_scenes():
                 self.things_of(n)
+
+    def test_a_picture_over_the_whole_screen_leaves_the_things_in_place(self):
+        # The lamp's light in the hut covers the whole screen: it opens nothing, so the
+        # things of the scene are painted as if it were not there.
+        import overlay_looks
+        import paint_scenes
+        real = overlay_looks.overlays_of
+        scenes = [n for n in self.adventure_scenes()
+                  if any((x, y, w, h) == (0, 0, 1280, 768) for _, _, x, y, w, h in real(n))]
+        self.assertIn(43, scenes)
+        for n in scenes:
+            with self.subTest(scene=n):
+                with_light = self.things_of(n)
+                overlay_looks.overlays_of = lambda k: [o for o in real(k) if o[2:] != (0, 0, 1280, 768)]
+                try:
+                    without = self.things_of(n)
+                finally:
+                    overlay_looks.overlays_of = real
+                self.assertIsNone(ImageChops.difference(with_light, without).getbbox())
 
     def test_a_locked_gate_shows_its_padlock_only_while_locked(self):
         import canvas as cv
