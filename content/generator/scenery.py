@@ -397,9 +397,8 @@ def window(w, h, label, r, setting):
 
 
 # ---------------------------------------------------------------- locks
-# A locked door shows how it is opened; each drawing stays true once the door is open.
-
-RUST = (124, 66, 38)
+# The one lock a door shows: the bedroom door's plate, whose key from the other side
+# the picture of the emptied keyhole hides once it is pushed out.
 
 
 def keyhole(s, cx, top, head, bottom, fill):
@@ -407,27 +406,6 @@ def keyhole(s, cx, top, head, bottom, fill):
     s.ellipse((cx - head, top, cx + head, top + 2 * head), fill=fill, outline=None)
     s.poly([(cx - head * 0.55, top + head * 1.4), (cx + head * 0.55, top + head * 1.4),
             (cx + head, bottom), (cx - head, bottom)], fill, None)
-
-
-def rusty_lock(w, h, r):
-    """A heavy iron box lock gone brown with rust, a big keyhole under its knob and
-    rust running down the door below it; the upper 70 % of the box is the lock."""
-    s = Sk(w, h)
-    bh = h * 0.7
-    for k in range(6):
-        x = w * (0.14 + 0.14 * k) + r.uniform(-3, 3)
-        s.line([(x, bh * 0.8), (x + r.uniform(-3, 3), bh + r.uniform(0.3, 1.0) * (h - bh))],
-               rgba(RUST, 110 + r.randrange(60)), r.uniform(2, 4))
-    s.rect((1, 1, w - 2, bh), fill=rgba(cv.shade(IRON, 1.3)), width=2, r=5)
-    for _ in range(14):
-        x, y, sz = r.uniform(4, w - 12), r.uniform(4, bh - 12), r.uniform(5, 12)
-        s.ellipse((x, y, x + sz, y + sz * 0.8), fill=rgba(cv.shade(RUST, 0.8 + 0.5 * r.random()), 200), outline=None)
-    s.rect((5, 5, w - 6, bh - 4), outline=rgba(cv.shade(RUST, 0.6)), width=2, r=4)
-    for x, y in ((9, 9), (w - 9, 9), (9, bh - 8), (w - 9, bh - 8)):
-        s.ellipse((x - 3, y - 3, x + 3, y + 3), fill=rgba(cv.shade(IRON, 0.8)), width=1)
-    s.ellipse((w / 2 - 8, bh * 0.16, w / 2 + 8, bh * 0.16 + 16), fill=rgba(cv.shade(RUST, 1.2)), width=2)
-    keyhole(s, w / 2, bh * 0.5, w * 0.12, bh * 0.86, (8, 6, 6, 255))
-    return lit(s.done(), 0.15)
 
 
 def key_plate(w, h, hole=None, key=False):
@@ -449,43 +427,6 @@ def key_plate(w, h, hole=None, key=False):
         s.ellipse((cx - head * 0.3, top + head * 0.7, cx + head * 0.3, top + head * 1.3), fill=(40, 40, 44, 255),
                   outline=None)
     return lit(s.done(), 0.12)
-
-
-def gear_bolt(w, h):
-    """A toothed brass bar from the gear mechanism in the wall into a bolt housing on
-    the door: the door is held by the mechanism."""
-    s = Sk(w, h)
-    by0, by1 = h * 0.4, h * 0.6
-    s.rect((0, by0, w * 0.8, by1), fill=rgba(cv.shade(BRASS, 0.85)), width=2)
-    for x in range(4, int(w * 0.78), 8):
-        s.poly([(x, by0), (x + 3, by0 - 5), (x + 6, by0)], rgba(cv.shade(BRASS, 0.85)), LINE, 1)
-    hx0 = w * 0.42
-    s.rect((hx0, 2, w - 2, h - 2), fill=rgba(BRASS), width=2, r=6)
-    for x, y in ((hx0 + 6, 8), (w - 8, 8), (hx0 + 6, h - 8), (w - 8, h - 8)):
-        s.ellipse((x - 2.5, y - 2.5, x + 2.5, y + 2.5), fill=rgba(cv.shade(BRASS, 0.6)), width=1)
-    cx, cy, rad = (hx0 + w) / 2, h * 0.36, min(w - hx0, h) * 0.3
-    s.poly(gear_outline(cx, cy, rad, 12, 0.78), rgba(cv.shade(BRASS, 0.75)))
-    s.ellipse((cx - rad * 0.28, cy - rad * 0.28, cx + rad * 0.28, cy + rad * 0.28), fill=(30, 22, 16, 255), width=1)
-    s.rect((hx0 + 8, h * 0.66, w - 10, h * 0.8), fill=(30, 22, 16, 255), outline=None, r=2)
-    return lit(s.done(), 0.15)
-
-
-def gem_seal(w, h, seal_r, sockets):
-    """A round seal carved across the seam of a stone door, three gem prints in it, and
-    grooves running down from it to the sockets in front of the door (their centres in
-    the picture)."""
-    s = Sk(w, h)
-    cx, cy = w / 2, seal_r + 2
-    dark = rgba(cv.shade(STONE, 0.45))
-    for sx, sy in sockets:
-        s.line([(cx + (sx - cx) * 0.3, cy + seal_r * 0.8), (sx, cy + seal_r + (sy - cy - seal_r) * 0.5), (sx, sy)],
-               dark, 4)
-    s.ellipse((cx - seal_r, cy - seal_r, cx + seal_r, cy + seal_r), fill=rgba(cv.shade(STONE, 1.12)), width=2)
-    s.ellipse((cx - seal_r + 6, cy - seal_r + 6, cx + seal_r - 6, cy + seal_r - 6), outline=dark, width=3)
-    for dx, dy in ((0, -0.35), (-0.36, 0.24), (0.36, 0.24)):
-        gx, gy, g = cx + dx * seal_r, cy + dy * seal_r, seal_r * 0.2
-        s.poly([(gx, gy - g), (gx + g, gy), (gx, gy + g * 1.2), (gx - g, gy)], (20, 18, 26, 255), dark, 2)
-    return lit(s.done(), 0.1)
 
 
 # ---------------------------------------------------------------- furniture and things

@@ -9,9 +9,10 @@
 - in the adventure scenes every way out is drawn where it is clicked (a close-up's
   way back too), nothing is written, and a locked gate's bars are left out of the
   picture that shows it open;
-- every locked door shows its lock on the door; the key behind the bedroom door is
-  hidden by the picture of the emptied keyhole, and the gems of the stone door fill
-  the sockets drawn for them;
+- a lock shows on a door only where a picture of the scene changes it: the key behind
+  the bedroom door shows in its lock and is hidden by the picture of the emptied
+  keyhole; the doors that open with no picture of it show no lock; the gems fill the
+  sockets drawn for them in front of the stone door;
 - a picture over the whole screen (a light) leaves the scene's things as they are;
 - where one area takes the pliers twice (the fusebox), only the wire the first cut
   takes shows in it until that cut.
@@ -243,14 +244,16 @@ def overlay(stem):
 
 
 class LockedDoors(unittest.TestCase):
-    # The locked doors and what opens them: each must show its lock on the door.
-    DOORS = [(7, 15, "the rusty key"), (8, 14, "the gear mechanism beside it"), (26, 27, "the gold key"),
-             (42, 43, "the hut key"), (56, 57, "three gems")]
+    # A lock drawn on a door shows in every state of the door: it may stand only where a
+    # picture of the scene changes it. The bedroom door shows the key in its lock from
+    # the other side, the clue that it can be pushed out; the picture of the emptied
+    # keyhole hides it.
+    KEYED = [(26, 27, "the gold key")]
     MIN_LOCK = 400  # pixels the lock changes on the door, inside its click area and on screen
 
-    def test_every_locked_door_shows_its_lock(self):
+    def test_the_bedroom_door_shows_the_key_in_its_lock(self):
         import paint_scenes
-        for n, to, opener in self.DOORS:
+        for n, to, opener in self.KEYED:
             with self.subTest(scene=n, to=to, opened_by=opener):
                 hs = way(n, to)
                 plain = paint_scenes.paint(n, locks=False)
@@ -261,6 +264,29 @@ class LockedDoors(unittest.TestCase):
                                              locked.crop((x0, y0, x1, y1)).convert("RGB"))
                 changed = sum(1 for v in diff.convert("L").getdata() if v > 40)
                 self.assertGreaterEqual(changed, self.MIN_LOCK)
+
+    def test_a_door_that_opens_with_no_picture_of_it_shows_no_lock(self):
+        # The rusty key, the gear mechanism, the hut key and the three gems open their
+        # doors without a picture the game could lay over them: those doors look the
+        # same locked and open.
+        import overlay_looks
+        import paint_scenes
+        checked = set()
+        for n in sorted(state.LEVELS):
+            lv = state.LEVELS[n]
+            if lv.kind not in (0, 3):
+                continue
+            pictures = [(x, y, x + w, y + h) for _, _, x, y, w, h in overlay_looks.overlays_of(n)]
+            for hs in lv.hotspots:
+                box = (hs.x, hs.y, hs.x + hs.w, hs.y + hs.h)
+                if hs.kind != 2 or hs.logic < 0 or any(paint_scenes._overlap(box, b) for b in pictures):
+                    continue
+                checked.add(n)
+                with self.subTest(scene=n, to=hs.move_to):
+                    plain = paint_scenes.paint(n, locks=False).crop(box).convert("RGB")
+                    painted = paint_scenes.paint(n).crop(box).convert("RGB")
+                    self.assertIsNone(ImageChops.difference(plain, painted).getbbox())
+        self.assertTrue({7, 8, 42, 56} <= checked, checked)
 
     def test_the_emptied_keyhole_hides_the_key_behind_the_door(self):
         import paint_scenes
