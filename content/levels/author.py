@@ -671,8 +671,9 @@ s.back(42, (300, BACK_Y1, 1000, BACK_Y2))
 
 s = scene(43, "Inside Hut", "inside_hut.jpg", about=(
     "Inside the hut: heaps of clutter (470..660, 300..460), an empty lamp hook on the ceiling "
-    "(940..1009, 37..159), a trapdoor in the floor (645..844, 535..603), a floor hatch with "
-    "two ring mounts (976..1172, 428..570), a work table on the left (150..350, 250..450), a "
+    "(940..1009, 37..159), a trapdoor in the floor (672..844, 535..600) exactly where the "
+    "picture of it opened lies, so that no part of the shut lid is left beside the opening, "
+    "a floor hatch with two ring mounts (976..1172, 428..570), a work table on the left (150..350, 250..450), a "
     "pickaxe by the wall."))
 dust(s, (300, 40), (620, 20))
 s.hospot(520, 320, 44)
