@@ -429,7 +429,7 @@ def paint_features(img, lv, style, skip=""):
             pic.putalpha(ImageChops.multiply(pic.getchannel("A"), keep))
             cv.paste(img, scenery.hole(ox1 - ox0, oy1 - oy0, "doorway", r, style), (ox0, oy0))
         if y1 >= 420 and painter not in (scenery.path, scenery.water, scenery.hatch, scenery.grate,
-                                         scenery.soil, scenery.hole):
+                                         scenery.manhole, scenery.soil, scenery.hole):
             sw, sh = int(w * 1.1), max(12, h // 8)
             cv.paste(img, scenery.shadow(sw, sh), (x0 - int(w * 0.05), y1 - sh // 2))
         cv.paste(img, pic, (x0, y0))

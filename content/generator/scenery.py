@@ -237,6 +237,18 @@ def grate(w, h, label, r, setting):
     return img
 
 
+def manhole(w, h, label, r, setting):
+    """A round iron cover in the ground, seen at a slant: the box holds its far half, the
+    near half lies below the box's foot, under the interface bar. The picture of the
+    cover lifted aside opens a shaft of just this shape."""
+    s = Sk(w, h)
+    s.ellipse((1, 1, w - 1, 2 * h - 1), fill=(70, 70, 76, 255), outline=(30, 30, 34, 255), width=3)
+    for k in range(1, 4):
+        s.ellipse((w * 0.11 * k, h * 0.2 * k, w - w * 0.11 * k, 2 * h - h * 0.2 * k), outline=(46, 46, 52, 255),
+                  width=2)
+    return lit(s.done(), 0.15)
+
+
 def stairs(w, h, label, r, setting):
     """Steps going up away from the viewer, narrowing, with a rail on each side."""
     s = Sk(w, h)
@@ -844,6 +856,7 @@ PAINTERS = [
     (("signpost",), signpost),
     (("window",), window),
     (("stair", "staircase", "steps"), stairs),
+    (("drain cover", "manhole"), manhole),
     (("grate", "drain"), grate),
     (("gate", "fence", "bars", "railing"), gate),
     (("trapdoor", "hatch", "pontoon", "planks"), hatch),

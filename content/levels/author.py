@@ -474,7 +474,8 @@ s.qoc(4, 5, "Gearwheel", "gearwheel_maze.png", 351, 440, 46, 44)
 
 s = scene(48, "Maze Center", "maze_center.jpg", about=(
     "The heart of the hedge maze: a dry fountain on the left (307..600, 318..430), a stone "
-    "basin in front, a round iron drain cover on the right (860..1060, 470..584)."))
+    "basin in front, a round iron drain cover on the right (900..1060, 521..584), its near half "
+    "under the interface bar, just where the picture of it lifted aside opens the shaft."))
 s.look((307, 318, 600, 430), "An old stone fountain.")
 s.go((860, 470, 1060, 584), 49, ACTION)
 s.back(16, (40, 520, 300, BACK_Y2))
