@@ -140,8 +140,8 @@ def door(w, h, label, r, setting):
             y0 = fr * 2 + top * 0.5 + j * ph
             s.rect((x0 + lw * 0.18, y0 + ph * 0.08, x0 + lw * 0.82, y0 + ph * 0.88),
                    fill=rgba(cv.shade(color, 0.82)), outline=rgba(cv.shade(color, 0.55)), width=2, r=3)
-        if "single" in label:
-            continue  # its lock, drawn on its own, carries the knob
+        if "single" in label or "handleless" in label:
+            continue  # its lock, drawn on its own, carries the knob; or its handle is fitted later
         kx = x0 + (lw * 0.82 if (leaves == 1 or k == 0) else lw * 0.18)
         ky = h * 0.55
         kr = max(3, min(w, h) / 40)

@@ -11,8 +11,9 @@
   picture that shows it open;
 - a lock shows on a door only where a picture of the scene changes it: the key behind
   the bedroom door shows in its lock and is hidden by the picture of the emptied
-  keyhole; the doors that open with no picture of it show no lock; the gems fill the
-  sockets drawn for them in front of the stone door;
+  keyhole; the doors that open with no picture of it show no lock; the door without a
+  handle shows none until it is fitted; the gems fill the sockets drawn for them in
+  front of the stone door;
 - a picture over the whole screen (a light) leaves the scene's things as they are;
 - where one area takes the pliers twice (the fusebox), only the wire the first cut
   takes shows in it until that cut.
@@ -287,6 +288,29 @@ class LockedDoors(unittest.TestCase):
                     painted = paint_scenes.paint(n).crop(box).convert("RGB")
                     self.assertIsNone(ImageChops.difference(plain, painted).getbbox())
         self.assertTrue({7, 8, 42, 56} <= checked, checked)
+
+    def test_the_door_without_a_handle_shows_none(self):
+        # The blue bedroom's door has no handle until one is fitted into its socket: the
+        # picture of the empty socket hides all of the handle that the background shows
+        # under it, and the door has no knob of its own anywhere else.
+        import overlay_looks
+        import paint_scenes
+        n, stem = 62, "handle_453_139.png"
+        ox, oy = overlay_looks.position(stem)
+        socket = overlay(stem).getchannel("A")
+        fitted = paint_scenes.background(n).convert("RGB")
+        empty = paint_scenes.paint(n, stem).convert("RGB")
+        handle = ImageChops.difference(fitted, empty).convert("L")
+        x0, y0, x1, y1 = handle.getbbox()
+        shown = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if handle.getpixel((x, y)) > 40
+                 and not (0 <= x - ox < socket.width and 0 <= y - oy < socket.height
+                          and socket.getpixel((x - ox, y - oy)) > 128)]
+        self.assertEqual(shown, [])
+        hs = way(n, 35)
+        brass = [(x, y) for y in range(hs.y, hs.y + hs.h) for x in range(hs.x, hs.x + hs.w)
+                 if not (ox <= x < ox + socket.width and oy <= y < oy + socket.height)
+                 and (lambda r, g, b: r > 150 and g > 110 and b < 90)(*empty.getpixel((x, y)))]
+        self.assertEqual(brass, [], "a knob on the door")
 
     def test_the_emptied_keyhole_hides_the_key_behind_the_door(self):
         import paint_scenes

@@ -408,8 +408,9 @@ s.back(26, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(39, 44, "Medallion", "medallion.png", 625, 283, 50, 50)
 
 s = scene(62, "Second Floor", "second_floor_door.jpg", about=(
-    "The right end of the landing: the blue bedroom's door (400..700, 60..540) without a "
-    "handle (socket at 439..519, 85..224)."))
+    "The right end of the landing: the blue bedroom's handleless door (400..700, 60..540), "
+    "no knob on either leaf, its only handle the one fitted into the socket at 439..519, "
+    "85..224."))
 s.go((400, 60, 700, 540), 35, FORWARD, "The door has no handle.", 17)
 s.back(26, (760, BACK_Y1, 1200, BACK_Y2))
 
