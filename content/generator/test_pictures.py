@@ -14,7 +14,8 @@
   keyhole; the doors that open with no picture of it show no lock; the door without a
   handle shows none until it is fitted; the gems fill the sockets drawn for them in
   front of the stone door;
-- a picture over the whole screen (a light) leaves the scene's things as they are;
+- a picture over the whole screen (a light) leaves the scene's things as they are, and
+  the picture of a trapdoor or a drain cover opened covers all of it shut;
 - where one area takes the pliers twice (the fusebox), only the wire the first cut
   takes shows in it until that cut.
 
@@ -196,6 +197,30 @@ class AdventureScenes(unittest.TestCase):
         with NoWords():
             for n in self.adventure_scenes():
                 self.things_of(n)
+
+    # Things whose opening is one picture over them: (scene, thing, picture). Nothing of
+    # the shut thing may show beside the picture of it opened.
+    OPENED_WHOLE = [(43, "trapdoor", "trapa_beci_672_490.png"), (48, "round iron drain cover", "capac_827_521.png")]
+
+    def test_the_picture_of_a_thing_opened_covers_all_of_it_shut(self):
+        import canvas as cv
+        import overlay_looks
+        import paint_scenes
+        import scenery
+        for n, thing, stem in self.OPENED_WHOLE:
+            with self.subTest(scene=n, thing=thing):
+                (label, box), = [(lb, b) for lb, b in paint_scenes.features(state.LEVELS[n].about)
+                                 if lb == thing and len(b) == 4]
+                x0, y0, x1, y1 = box
+                shut = scenery.painter_for(label)(x1 - x0, y1 - y0, label, cv.rng("t"), paint_scenes.scene_style(n))
+                shut = shut.getchannel("A")
+                opened = overlay(stem).getchannel("A")
+                ox, oy = overlay_looks.position(stem)
+                left = [(x + x0, y + y0) for y in range(shut.height) for x in range(shut.width)
+                        if shut.getpixel((x, y)) > 64 and not (0 <= x + x0 - ox < opened.width
+                                                              and 0 <= y + y0 - oy < opened.height
+                                                              and opened.getpixel((x + x0 - ox, y + y0 - oy)) > 128)]
+                self.assertLessEqual(len(left), 0.01 * (x1 - x0) * (y1 - y0), left[:10])
 
     def test_a_picture_over_the_whole_screen_leaves_the_things_in_place(self):
         # The lamp's light in the hut covers the whole screen: it opens nothing, so the
