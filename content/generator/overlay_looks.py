@@ -747,8 +747,10 @@ def paint_cover(look, w, h, name):
         img.alpha_composite(glow(w, h, (80, 60, 40), 0.3))
         return img
     if s == "socket":
+        # the empty socket's plate is as wide as the handle the background shows under
+        # it: none of the handle may show before it is fitted
         sk = Sketch(w, h)
-        sk.rect((w * 0.15, 2, w * 0.85, h - 2), fill=rgba(cv.shade(cv.BRASS, 0.8)), outline=rgba(cv.BRASS_DARK),
+        sk.rect((1, 2, w - 1, h - 2), fill=rgba(cv.shade(cv.BRASS, 0.8)), outline=rgba(cv.BRASS_DARK),
                 width=2, r=6)
         sk.rect((w * 0.4, h * 0.3, w * 0.6, h * 0.5), fill=(12, 10, 10, 255))
         return sk.done()

@@ -330,8 +330,11 @@ def _shown_by_cover(box, overlays):
 
 
 def _opened_by(box, overlays):
-    """(box, name) of the overlay that shows this thing opened, or None."""
+    """(box, name) of the overlay that shows this thing opened, or None. A picture over
+    the whole screen (the lamp's light in the hut) opens nothing."""
     for look, ob, name in overlays:
+        if ob == (0, 0, W, H):
+            continue
         if look.kind in ("open", "own") and _overlap(box, ob) >= 0.5 * min(_area(box), _area(ob)):
             return ob, name
     return None
@@ -341,36 +344,23 @@ def _opened_by(box, overlays):
 # The bedroom door is one leaf, its lock at the keyhole by its left edge.
 FEATURE_NAMES = {(8, "corridor"): "office door", (26, "locked bedroom door"): "bedroom door single"}
 
-# How each locked door opens shows on it: (scene) -> [(painter, box)]. The rusty key,
-# the gear mechanism beside the door, the key sitting in the lock from the other side
-# (the keyhole picture shows it pushed out), the hut key, and the three gems whose
-# sockets lie in front of the stone door (the gems' pictures fill them).
+# A lock drawn on a door shows in every state of the door, so only one that a picture
+# of the scene changes may be drawn: (scene) -> [(painter, box)]. The bedroom door's
+# key sits in its lock from the other side until the keyhole picture shows it pushed
+# out; the empty keyhole stays true once the gold key has opened the door. The other
+# locked doors open by rules that leave no mark a picture could follow (the rusty key,
+# the gear mechanism, the hut key, the three gems): they are plain doors, the same
+# locked and open, and only the cursor and the remark tell that they are locked.
 LOCKS = {
-    7: [("rusty", (426, 290, 488, 404))],
-    8: [("gears", (566, 236, 660, 300))],
     26: [("key_behind", (470, 168, 510, 276))],
-    42: [("key", (968, 294, 996, 360))],
-    56: [("gems", (530, 254, 650, 510))],
 }
 KEYHOLE_26 = (490, 193, 6.5, 219)  # the keyhole the key is pushed out of: centre x, top, head radius, bottom
 
 
 def lock_picture(kind, w, h, box, r):
-    if kind == "rusty":
-        return scenery.rusty_lock(w, h, r)
-    if kind == "gears":
-        return scenery.gear_bolt(w, h)
-    if kind == "key":
-        return scenery.key_plate(w, h)
     if kind == "key_behind":
         cx, top, head, bottom = KEYHOLE_26
         return scenery.key_plate(w, h, (cx - box[0], top - box[1], head, bottom - box[1]), key=True)
-    if kind == "gems":
-        sockets = []
-        for s, look, x, y, ow, oh in overlay_looks.overlays_of(56):
-            if look.under == "socket":
-                sockets.append((x + ow / 2 - box[0], y + oh / 2 - box[1]))
-        return scenery.gem_seal(w, h, 44, sockets)
     raise ValueError("no lock " + kind)
 
 
@@ -439,7 +429,7 @@ def paint_features(img, lv, style, skip=""):
             pic.putalpha(ImageChops.multiply(pic.getchannel("A"), keep))
             cv.paste(img, scenery.hole(ox1 - ox0, oy1 - oy0, "doorway", r, style), (ox0, oy0))
         if y1 >= 420 and painter not in (scenery.path, scenery.water, scenery.hatch, scenery.grate,
-                                         scenery.soil, scenery.hole):
+                                         scenery.manhole, scenery.soil, scenery.hole):
             sw, sh = int(w * 1.1), max(12, h // 8)
             cv.paste(img, scenery.shadow(sw, sh), (x0 - int(w * 0.05), y1 - sh // 2))
         cv.paste(img, pic, (x0, y0))

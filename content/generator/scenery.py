@@ -140,8 +140,8 @@ def door(w, h, label, r, setting):
             y0 = fr * 2 + top * 0.5 + j * ph
             s.rect((x0 + lw * 0.18, y0 + ph * 0.08, x0 + lw * 0.82, y0 + ph * 0.88),
                    fill=rgba(cv.shade(color, 0.82)), outline=rgba(cv.shade(color, 0.55)), width=2, r=3)
-        if "single" in label:
-            continue  # its lock, drawn on its own, carries the knob
+        if "single" in label or "handleless" in label:
+            continue  # its lock, drawn on its own, carries the knob; or its handle is fitted later
         kx = x0 + (lw * 0.82 if (leaves == 1 or k == 0) else lw * 0.18)
         ky = h * 0.55
         kr = max(3, min(w, h) / 40)
@@ -235,6 +235,18 @@ def grate(w, h, label, r, setting):
     s.rect((2, 2, w - 2, h - 2), None, rgba(cv.shade(rust, 0.6)), max(3, step / 3), r=min(w, h) // 8)
     img.alpha_composite(s.done())
     return img
+
+
+def manhole(w, h, label, r, setting):
+    """A round iron cover in the ground, seen at a slant: the box holds its far half, the
+    near half lies below the box's foot, under the interface bar. The picture of the
+    cover lifted aside opens a shaft of just this shape."""
+    s = Sk(w, h)
+    s.ellipse((1, 1, w - 1, 2 * h - 1), fill=(70, 70, 76, 255), outline=(30, 30, 34, 255), width=3)
+    for k in range(1, 4):
+        s.ellipse((w * 0.11 * k, h * 0.2 * k, w - w * 0.11 * k, 2 * h - h * 0.2 * k), outline=(46, 46, 52, 255),
+                  width=2)
+    return lit(s.done(), 0.15)
 
 
 def stairs(w, h, label, r, setting):
@@ -397,9 +409,8 @@ def window(w, h, label, r, setting):
 
 
 # ---------------------------------------------------------------- locks
-# A locked door shows how it is opened; each drawing stays true once the door is open.
-
-RUST = (124, 66, 38)
+# The one lock a door shows: the bedroom door's plate, whose key from the other side
+# the picture of the emptied keyhole hides once it is pushed out.
 
 
 def keyhole(s, cx, top, head, bottom, fill):
@@ -407,27 +418,6 @@ def keyhole(s, cx, top, head, bottom, fill):
     s.ellipse((cx - head, top, cx + head, top + 2 * head), fill=fill, outline=None)
     s.poly([(cx - head * 0.55, top + head * 1.4), (cx + head * 0.55, top + head * 1.4),
             (cx + head, bottom), (cx - head, bottom)], fill, None)
-
-
-def rusty_lock(w, h, r):
-    """A heavy iron box lock gone brown with rust, a big keyhole under its knob and
-    rust running down the door below it; the upper 70 % of the box is the lock."""
-    s = Sk(w, h)
-    bh = h * 0.7
-    for k in range(6):
-        x = w * (0.14 + 0.14 * k) + r.uniform(-3, 3)
-        s.line([(x, bh * 0.8), (x + r.uniform(-3, 3), bh + r.uniform(0.3, 1.0) * (h - bh))],
-               rgba(RUST, 110 + r.randrange(60)), r.uniform(2, 4))
-    s.rect((1, 1, w - 2, bh), fill=rgba(cv.shade(IRON, 1.3)), width=2, r=5)
-    for _ in range(14):
-        x, y, sz = r.uniform(4, w - 12), r.uniform(4, bh - 12), r.uniform(5, 12)
-        s.ellipse((x, y, x + sz, y + sz * 0.8), fill=rgba(cv.shade(RUST, 0.8 + 0.5 * r.random()), 200), outline=None)
-    s.rect((5, 5, w - 6, bh - 4), outline=rgba(cv.shade(RUST, 0.6)), width=2, r=4)
-    for x, y in ((9, 9), (w - 9, 9), (9, bh - 8), (w - 9, bh - 8)):
-        s.ellipse((x - 3, y - 3, x + 3, y + 3), fill=rgba(cv.shade(IRON, 0.8)), width=1)
-    s.ellipse((w / 2 - 8, bh * 0.16, w / 2 + 8, bh * 0.16 + 16), fill=rgba(cv.shade(RUST, 1.2)), width=2)
-    keyhole(s, w / 2, bh * 0.5, w * 0.12, bh * 0.86, (8, 6, 6, 255))
-    return lit(s.done(), 0.15)
 
 
 def key_plate(w, h, hole=None, key=False):
@@ -449,43 +439,6 @@ def key_plate(w, h, hole=None, key=False):
         s.ellipse((cx - head * 0.3, top + head * 0.7, cx + head * 0.3, top + head * 1.3), fill=(40, 40, 44, 255),
                   outline=None)
     return lit(s.done(), 0.12)
-
-
-def gear_bolt(w, h):
-    """A toothed brass bar from the gear mechanism in the wall into a bolt housing on
-    the door: the door is held by the mechanism."""
-    s = Sk(w, h)
-    by0, by1 = h * 0.4, h * 0.6
-    s.rect((0, by0, w * 0.8, by1), fill=rgba(cv.shade(BRASS, 0.85)), width=2)
-    for x in range(4, int(w * 0.78), 8):
-        s.poly([(x, by0), (x + 3, by0 - 5), (x + 6, by0)], rgba(cv.shade(BRASS, 0.85)), LINE, 1)
-    hx0 = w * 0.42
-    s.rect((hx0, 2, w - 2, h - 2), fill=rgba(BRASS), width=2, r=6)
-    for x, y in ((hx0 + 6, 8), (w - 8, 8), (hx0 + 6, h - 8), (w - 8, h - 8)):
-        s.ellipse((x - 2.5, y - 2.5, x + 2.5, y + 2.5), fill=rgba(cv.shade(BRASS, 0.6)), width=1)
-    cx, cy, rad = (hx0 + w) / 2, h * 0.36, min(w - hx0, h) * 0.3
-    s.poly(gear_outline(cx, cy, rad, 12, 0.78), rgba(cv.shade(BRASS, 0.75)))
-    s.ellipse((cx - rad * 0.28, cy - rad * 0.28, cx + rad * 0.28, cy + rad * 0.28), fill=(30, 22, 16, 255), width=1)
-    s.rect((hx0 + 8, h * 0.66, w - 10, h * 0.8), fill=(30, 22, 16, 255), outline=None, r=2)
-    return lit(s.done(), 0.15)
-
-
-def gem_seal(w, h, seal_r, sockets):
-    """A round seal carved across the seam of a stone door, three gem prints in it, and
-    grooves running down from it to the sockets in front of the door (their centres in
-    the picture)."""
-    s = Sk(w, h)
-    cx, cy = w / 2, seal_r + 2
-    dark = rgba(cv.shade(STONE, 0.45))
-    for sx, sy in sockets:
-        s.line([(cx + (sx - cx) * 0.3, cy + seal_r * 0.8), (sx, cy + seal_r + (sy - cy - seal_r) * 0.5), (sx, sy)],
-               dark, 4)
-    s.ellipse((cx - seal_r, cy - seal_r, cx + seal_r, cy + seal_r), fill=rgba(cv.shade(STONE, 1.12)), width=2)
-    s.ellipse((cx - seal_r + 6, cy - seal_r + 6, cx + seal_r - 6, cy + seal_r - 6), outline=dark, width=3)
-    for dx, dy in ((0, -0.35), (-0.36, 0.24), (0.36, 0.24)):
-        gx, gy, g = cx + dx * seal_r, cy + dy * seal_r, seal_r * 0.2
-        s.poly([(gx, gy - g), (gx + g, gy), (gx, gy + g * 1.2), (gx - g, gy)], (20, 18, 26, 255), dark, 2)
-    return lit(s.done(), 0.1)
 
 
 # ---------------------------------------------------------------- furniture and things
@@ -903,6 +856,7 @@ PAINTERS = [
     (("signpost",), signpost),
     (("window",), window),
     (("stair", "staircase", "steps"), stairs),
+    (("drain cover", "manhole"), manhole),
     (("grate", "drain"), grate),
     (("gate", "fence", "bars", "railing"), gate),
     (("trapdoor", "hatch", "pontoon", "planks"), hatch),

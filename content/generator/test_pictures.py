@@ -9,9 +9,13 @@
 - in the adventure scenes every way out is drawn where it is clicked (a close-up's
   way back too), nothing is written, and a locked gate's bars are left out of the
   picture that shows it open;
-- every locked door shows its lock on the door; the key behind the bedroom door is
-  hidden by the picture of the emptied keyhole, and the gems of the stone door fill
-  the sockets drawn for them;
+- a lock shows on a door only where a picture of the scene changes it: the key behind
+  the bedroom door shows in its lock and is hidden by the picture of the emptied
+  keyhole; the doors that open with no picture of it show no lock; the door without a
+  handle shows none until it is fitted; the gems fill the sockets drawn for them in
+  front of the stone door;
+- a picture over the whole screen (a light) leaves the scene's things as they are, and
+  the picture of a trapdoor or a drain cover opened covers all of it shut;
 - where one area takes the pliers twice (the fusebox), only the wire the first cut
   takes shows in it until that cut.
 
@@ -194,6 +198,49 @@ class AdventureScenes(unittest.TestCase):
             for n in self.adventure_scenes():
                 self.things_of(n)
 
+    # Things whose opening is one picture over them: (scene, thing, picture). Nothing of
+    # the shut thing may show beside the picture of it opened.
+    OPENED_WHOLE = [(43, "trapdoor", "trapa_beci_672_490.png"), (48, "round iron drain cover", "capac_827_521.png")]
+
+    def test_the_picture_of_a_thing_opened_covers_all_of_it_shut(self):
+        import canvas as cv
+        import overlay_looks
+        import paint_scenes
+        import scenery
+        for n, thing, stem in self.OPENED_WHOLE:
+            with self.subTest(scene=n, thing=thing):
+                (label, box), = [(lb, b) for lb, b in paint_scenes.features(state.LEVELS[n].about)
+                                 if lb == thing and len(b) == 4]
+                x0, y0, x1, y1 = box
+                shut = scenery.painter_for(label)(x1 - x0, y1 - y0, label, cv.rng("t"), paint_scenes.scene_style(n))
+                shut = shut.getchannel("A")
+                opened = overlay(stem).getchannel("A")
+                ox, oy = overlay_looks.position(stem)
+                left = [(x + x0, y + y0) for y in range(shut.height) for x in range(shut.width)
+                        if shut.getpixel((x, y)) > 64 and not (0 <= x + x0 - ox < opened.width
+                                                              and 0 <= y + y0 - oy < opened.height
+                                                              and opened.getpixel((x + x0 - ox, y + y0 - oy)) > 128)]
+                self.assertLessEqual(len(left), 0.01 * (x1 - x0) * (y1 - y0), left[:10])
+
+    def test_a_picture_over_the_whole_screen_leaves_the_things_in_place(self):
+        # The lamp's light in the hut covers the whole screen: it opens nothing, so the
+        # things of the scene are painted as if it were not there.
+        import overlay_looks
+        import paint_scenes
+        real = overlay_looks.overlays_of
+        scenes = [n for n in self.adventure_scenes()
+                  if any((x, y, w, h) == (0, 0, 1280, 768) for _, _, x, y, w, h in real(n))]
+        self.assertIn(43, scenes)
+        for n in scenes:
+            with self.subTest(scene=n):
+                with_light = self.things_of(n)
+                overlay_looks.overlays_of = lambda k: [o for o in real(k) if o[2:] != (0, 0, 1280, 768)]
+                try:
+                    without = self.things_of(n)
+                finally:
+                    overlay_looks.overlays_of = real
+                self.assertIsNone(ImageChops.difference(with_light, without).getbbox())
+
     def test_a_locked_gate_shows_its_padlock_only_while_locked(self):
         import canvas as cv
         import overlay_looks
@@ -223,14 +270,16 @@ def overlay(stem):
 
 
 class LockedDoors(unittest.TestCase):
-    # The locked doors and what opens them: each must show its lock on the door.
-    DOORS = [(7, 15, "the rusty key"), (8, 14, "the gear mechanism beside it"), (26, 27, "the gold key"),
-             (42, 43, "the hut key"), (56, 57, "three gems")]
+    # A lock drawn on a door shows in every state of the door: it may stand only where a
+    # picture of the scene changes it. The bedroom door shows the key in its lock from
+    # the other side, the clue that it can be pushed out; the picture of the emptied
+    # keyhole hides it.
+    KEYED = [(26, 27, "the gold key")]
     MIN_LOCK = 400  # pixels the lock changes on the door, inside its click area and on screen
 
-    def test_every_locked_door_shows_its_lock(self):
+    def test_the_bedroom_door_shows_the_key_in_its_lock(self):
         import paint_scenes
-        for n, to, opener in self.DOORS:
+        for n, to, opener in self.KEYED:
             with self.subTest(scene=n, to=to, opened_by=opener):
                 hs = way(n, to)
                 plain = paint_scenes.paint(n, locks=False)
@@ -241,6 +290,52 @@ class LockedDoors(unittest.TestCase):
                                              locked.crop((x0, y0, x1, y1)).convert("RGB"))
                 changed = sum(1 for v in diff.convert("L").getdata() if v > 40)
                 self.assertGreaterEqual(changed, self.MIN_LOCK)
+
+    def test_a_door_that_opens_with_no_picture_of_it_shows_no_lock(self):
+        # The rusty key, the gear mechanism, the hut key and the three gems open their
+        # doors without a picture the game could lay over them: those doors look the
+        # same locked and open.
+        import overlay_looks
+        import paint_scenes
+        checked = set()
+        for n in sorted(state.LEVELS):
+            lv = state.LEVELS[n]
+            if lv.kind not in (0, 3):
+                continue
+            pictures = [(x, y, x + w, y + h) for _, _, x, y, w, h in overlay_looks.overlays_of(n)]
+            for hs in lv.hotspots:
+                box = (hs.x, hs.y, hs.x + hs.w, hs.y + hs.h)
+                if hs.kind != 2 or hs.logic < 0 or any(paint_scenes._overlap(box, b) for b in pictures):
+                    continue
+                checked.add(n)
+                with self.subTest(scene=n, to=hs.move_to):
+                    plain = paint_scenes.paint(n, locks=False).crop(box).convert("RGB")
+                    painted = paint_scenes.paint(n).crop(box).convert("RGB")
+                    self.assertIsNone(ImageChops.difference(plain, painted).getbbox())
+        self.assertTrue({7, 8, 42, 56} <= checked, checked)
+
+    def test_the_door_without_a_handle_shows_none(self):
+        # The blue bedroom's door has no handle until one is fitted into its socket: the
+        # picture of the empty socket hides all of the handle that the background shows
+        # under it, and the door has no knob of its own anywhere else.
+        import overlay_looks
+        import paint_scenes
+        n, stem = 62, "handle_453_139.png"
+        ox, oy = overlay_looks.position(stem)
+        socket = overlay(stem).getchannel("A")
+        fitted = paint_scenes.background(n).convert("RGB")
+        empty = paint_scenes.paint(n, stem).convert("RGB")
+        handle = ImageChops.difference(fitted, empty).convert("L")
+        x0, y0, x1, y1 = handle.getbbox()
+        shown = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if handle.getpixel((x, y)) > 40
+                 and not (0 <= x - ox < socket.width and 0 <= y - oy < socket.height
+                          and socket.getpixel((x - ox, y - oy)) > 128)]
+        self.assertEqual(shown, [])
+        hs = way(n, 35)
+        brass = [(x, y) for y in range(hs.y, hs.y + hs.h) for x in range(hs.x, hs.x + hs.w)
+                 if not (ox <= x < ox + socket.width and oy <= y < oy + socket.height)
+                 and (lambda r, g, b: r > 150 and g > 110 and b < 90)(*empty.getpixel((x, y)))]
+        self.assertEqual(brass, [], "a knob on the door")
 
     def test_the_emptied_keyhole_hides_the_key_behind_the_door(self):
         import paint_scenes

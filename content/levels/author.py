@@ -219,16 +219,19 @@ s.go((500, 100, 780, 480), 25, FORWARD)
 s.back(3)
 
 s = scene(7, "Right Corridor", "right_corridor.jpg", about=(
-    "A long corridor. At its end the back door with a big rusty lock (340..500, 100..520); "
-    "a door to the kitchen on the right; a double door to the dining room on the left."))
+    "A long corridor. At its end the back door (340..500, 100..520), a plain door with its "
+    "knob that looks the same locked and open: only the cursor and the remark tell that it "
+    "is locked; a door to the kitchen on the right; a double door to the dining room on the left."))
 s.go((340, 100, 500, 520), 15, FORWARD, "The back door is locked. The lock is all rusty.", 4)
 s.go((40, 120, 300, 540), 9, LEFT)
 s.go((960, 120, 1220, 540), 19, RIGHT)
 s.back(6, (560, BACK_Y1, 900, BACK_Y2))
 
 s = scene(8, "Left Corridor", "left_corridor.jpg", about=(
-    "A corridor with the office door (580..800, 120..540) and a brass gear mechanism in the "
-    "wall beside it (470..570, 220..320); an arch on the left to the living room."))
+    "A corridor with the office door (580..800, 120..540), a plain door with its knob that "
+    "looks the same locked and open, and a brass gear mechanism in the wall beside it "
+    "(470..570, 220..320), nothing of it reaching over to the door; an arch on the left to "
+    "the living room."))
 s.go((470, 220, 570, 320), 13, ACTION)
 s.go((580, 120, 800, 540), 14, FORWARD, "The office door is locked by a gear mechanism.", 39)
 s.go((40, 100, 300, 540), 11, LEFT)
@@ -405,8 +408,9 @@ s.back(26, (300, BACK_Y1, 1000, BACK_Y2))
 s.qoc(39, 44, "Medallion", "medallion.png", 625, 283, 50, 50)
 
 s = scene(62, "Second Floor", "second_floor_door.jpg", about=(
-    "The right end of the landing: the blue bedroom's door (400..700, 60..540) without a "
-    "handle (socket at 439..519, 85..224)."))
+    "The right end of the landing: the blue bedroom's handleless door (400..700, 60..540), "
+    "no knob on either leaf, its only handle the one fitted into the socket at 439..519, "
+    "85..224."))
 s.go((400, 60, 700, 540), 35, FORWARD, "The door has no handle.", 17)
 s.back(26, (760, BACK_Y1, 1200, BACK_Y2))
 
@@ -471,7 +475,8 @@ s.qoc(4, 5, "Gearwheel", "gearwheel_maze.png", 351, 440, 46, 44)
 
 s = scene(48, "Maze Center", "maze_center.jpg", about=(
     "The heart of the hedge maze: a dry fountain on the left (307..600, 318..430), a stone "
-    "basin in front, a round iron drain cover on the right (860..1060, 470..584)."))
+    "basin in front, a round iron drain cover on the right (900..1060, 521..584), its near half "
+    "under the interface bar, just where the picture of it lifted aside opens the shaft."))
 s.look((307, 318, 600, 430), "An old stone fountain.")
 s.go((860, 470, 1060, 584), 49, ACTION)
 s.back(16, (40, 520, 300, BACK_Y2))
@@ -652,8 +657,9 @@ s.back(41)
 s.qo(74, -1, "Doctor's Notes", "page_signpost.png", 600, 400, 58, 44)
 
 s = scene(42, "Outside Hut", "outside_hut.jpg", about=(
-    "A fisherman's hut: a locked door (902..1005, 212..417), a window (600..800, 180..330), "
-    "a seagull on a barrel guarding something shiny (474..553, 452..510)."))
+    "A fisherman's hut: the hut door (902..1005, 212..417), a plain plank door with its "
+    "knob that looks the same locked and open; a window (600..800, 180..330), a seagull on "
+    "a barrel guarding something shiny (474..553, 452..510)."))
 s.look((470, 436, 553, 510), "A seagull guards something shiny. It won't move.", 22)
 s.go((902, 212, 1005, 417), 43, FORWARD, "The hut door is locked.", 25)
 s.go((600, 180, 800, 330), 67, ACTION)
@@ -667,8 +673,9 @@ s.back(42, (300, BACK_Y1, 1000, BACK_Y2))
 
 s = scene(43, "Inside Hut", "inside_hut.jpg", about=(
     "Inside the hut: heaps of clutter (470..660, 300..460), an empty lamp hook on the ceiling "
-    "(940..1009, 37..159), a trapdoor in the floor (645..844, 535..603), a floor hatch with "
-    "two ring mounts (976..1172, 428..570), a work table on the left (150..350, 250..450), a "
+    "(940..1009, 37..159), a trapdoor in the floor (672..844, 535..600) exactly where the "
+    "picture of it opened lies, so that no part of the shut lid is left beside the opening, "
+    "a floor hatch with two ring mounts (976..1172, 428..570), a work table on the left (150..350, 250..450), a "
     "pickaxe by the wall."))
 dust(s, (300, 40), (620, 20))
 s.hospot(520, 320, 44)
@@ -759,8 +766,9 @@ s.go((589, 250, 812, 522), 56, FORWARD, "The bridge is gone. I can't cross.", 54
 s.back(52, (100, BACK_Y1, 500, BACK_Y2))
 
 s = scene(56, "Catacombs Entrance", "catacombs_entrance.jpg", about=(
-    "Ruins with a stone door into the catacombs (480..700, 150..430) and a pedestal with "
-    "three gem sockets in front of it (537..632, 432..536)."))
+    "Ruins with a plain stone door into the catacombs (480..700, 150..430), the same shut "
+    "and open, with no seal or mark on it, and a pedestal with three gem sockets in front "
+    "of it (537..632, 432..536)."))
 s.look((537, 432, 632, 536), "A pedestal with three sockets for gems.")
 s.go((480, 150, 700, 430), 57, FORWARD, "A stone door. It won't move.", 55)
 s.back(55, (760, BACK_Y1, 1200, BACK_Y2))
