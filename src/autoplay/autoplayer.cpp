@@ -292,20 +292,18 @@ void AutoPlayer::travelTowards(int target) {
 bool AutoPlayer::scenePuzzlePress(int& px, int& py) const {
     const std::vector<int>& flag = gameLogic->logicFlag;
     if (gameLogic->currentSceneID == 28 && flag[27] != 0) {
-        // The chest outside: four dials set to 3, 5, 7, 9 (the code on the page
-        // of the journal), then the knob turned.
-        constexpr std::array<int, 4> code{3, 5, 7, 9};
-        constexpr std::array<int, 4> dialX{454, 583, 715, 845};
+        // The chest outside: four dials set to the code on the page of the
+        // journal, then the knob turned.
         if (flag[27] == 1) {
-            for (size_t i = 0; i < code.size(); ++i)
-                if (flag[23 + i] != code[i]) {
-                    px = dialX[i];
-                    py = 350;
+            for (size_t i = 0; i < chestCode.size(); ++i)
+                if (flag[23 + i] != chestCode[i]) {
+                    px = chestDialX[i];
+                    py = chestDialY;
                     return true;
                 }
         }
-        px = 636;
-        py = 166;
+        px = chestKnobX;
+        py = chestKnobY;
         return true;
     }
     return false;

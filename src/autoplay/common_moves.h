@@ -3,6 +3,7 @@
 // menu up to a new game, closing an overlay, taking an inventory object out of the
 // bar. Positions are in the 1280x768 layout; `screenX` shifts one for the screen.
 
+#include <array>
 #include <string>
 
 #include "autoplay/input_script.h"
@@ -17,6 +18,12 @@ constexpr int puzzleMiddleX = 640, puzzleMiddleY = 329;  // where an object is p
 constexpr int puzzleBackX = 640, puzzleBackY = 627;
 constexpr int mainMenuX = 643, mainMenuY = 450;
 constexpr int yesX = 545, yesY = 451;
+
+// The chest outside the red bedroom: its knob, its four dials left to right, and
+// the code its journal page gives.
+constexpr int chestKnobX = 636, chestKnobY = 166, chestDialY = 350;
+constexpr std::array<int, 4> chestDialX{454, 583, 715, 845};
+constexpr std::array<int, 4> chestCode{3, 5, 7, 9};
 
 int screenX(int layoutX);
 

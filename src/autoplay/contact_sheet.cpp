@@ -38,6 +38,8 @@ public:
     bool beforeFrame();
     void beforePresent();
     bool finished() const { return finished_; }
+    // The list of the pictures saved, for the index: written once they are all there.
+    bool writeList() const;
     size_t picturesSaved() const { return saved_.size(); }
     // Why the sheet stopped early; empty when it did not.
     const std::string& problem() const { return problem_; }
@@ -59,7 +61,6 @@ private:
     // Asks for the picture of the current place ("" as it stays, or "opening", "outro").
     void shoot(const std::string& moment);
     bool fail(const std::string& why);
-    bool writeList() const;
 
     std::string folder_;
     std::vector<ContactSheetPlace> places_;
@@ -219,12 +220,8 @@ void SheetDriver::shoot(const std::string& moment) {
 void SheetDriver::beforePresent() {
     if (!pending_) return;
     std::string problem;
-    if (platform::saveScreenshot(folder_ + "/" + pending_->file, problem)) {
-        saved_.push_back(*pending_);
-        if (!writeList()) problem_ = "cannot write " + folder_ + "/contact-sheet.txt";
-    } else {
-        problem_ = problem;
-    }
+    if (platform::saveScreenshot(folder_ + "/" + pending_->file, problem)) saved_.push_back(*pending_);
+    else problem_ = problem;
     pending_.reset();
 }
 
@@ -263,6 +260,10 @@ int runContactSheet(const CommandLine& options) {
     if (!driver.finished()) {
         platform::print("Contact sheet: stopped after " + std::to_string(driver.picturesSaved()) + " pictures" +
                         (driver.problem().empty() ? std::string() : ": " + driver.problem()));
+        return 1;
+    }
+    if (!driver.writeList()) {
+        platform::print("Contact sheet: cannot write " + options.contactSheetFolder + "/contact-sheet.txt");
         return 1;
     }
     platform::print("Contact sheet: " + std::to_string(driver.picturesSaved()) + " pictures in " +

@@ -42,6 +42,22 @@ std::vector<int> handsToTry() {
     return hands;
 }
 
+using Points = std::vector<std::pair<int, int>>;
+
+// The middles of a grid's cells over the scene above the bar.
+Points gridPoints(int step) {
+    Points points;
+    for (int py = step / 2; py <= lowestY; py += step)
+        for (int px = step / 2; px < 1280; px += step) points.emplace_back(px, py);
+    return points;
+}
+
+void nearestFirst(Points& points, int x, int y) {
+    std::stable_sort(points.begin(), points.end(), [&](const auto& a, const auto& b) {
+        return distance(a.first, a.second, x, y) < distance(b.first, b.second, x, y);
+    });
+}
+
 bool isAdventure(screen::Place place) {
     return place == screen::Place::Adventure || place == screen::Place::TimeScene;
 }
@@ -189,9 +205,7 @@ std::vector<ScreenPlayer::Region> ScreenPlayer::scanScene() const {
 // Presses once the hands are free; the outcome is judged when the screen has settled.
 bool ScreenPlayer::press(Pending::Kind kind, int x, int y, int object, bool atHintSpot, bool hunting) {
     pending_ = {kind, screen::placeNumber(), x, y, object, atHintSpot, hunting, progressSeen(),
-                gameLogic ? static_cast<int>(std::count_if(gameLogic->logicHint.begin(), gameLogic->logicHint.end(),
-                                                           [](const THintSystem& s) { return s.status == 1; }))
-                          : 0};
+                gameLogic ? hintStepsDone(*gameLogic) : 0};
     hands_.click(pressX(x), y, pressSettle);
     return true;
 }
@@ -231,8 +245,7 @@ void ScreenPlayer::judgePending() {
     const int here = screen::placeNumber();
     const bool moved = here != done.scene;
     if (moved && done.kind != Pending::Kind::Map) {
-        // A way is known once taken.
-        // A way known once taken; a place may lead elsewhere once something changed
+        // A way is known once taken; a place may lead elsewhere once something changed
         // (a solved puzzle's place opens the way behind it).
         std::erase_if(links_, [&](const Link& l) { return l.from == done.scene && l.x == done.x && l.y == done.y; });
         links_.push_back({done.scene, done.x, done.y, here, isAdventure(screen::placeKind()), epoch_});
@@ -255,11 +268,7 @@ void ScreenPlayer::judgePending() {
     const std::vector<int> after = progressSeen();
     if (after != done.before) {
         lastProgressFrame_ = platform::frameNumber();
-        if (done.atHintSpot && gameLogic) {
-            const int stepsDone = static_cast<int>(std::count_if(gameLogic->logicHint.begin(), gameLogic->logicHint.end(),
-                                                                 [](const THintSystem& s) { return s.status == 1; }));
-            stepsAtTheSpot_ += std::max(0, stepsDone - done.stepsDoneBefore);
-        }
+        if (done.atHintSpot && gameLogic) stepsAtTheSpot_ += std::max(0, hintStepsDone(*gameLogic) - done.stepsDoneBefore);
         if (done.hunting)
             platform::print("Player: found it at " + std::to_string(done.x) + "," + std::to_string(done.y) + " in scene " +
                             std::to_string(done.scene) + " with " +
@@ -301,65 +310,57 @@ bool ScreenPlayer::pressHintCrystal() {
 
 // The places to try around a spot: the spot itself, then the marked places near it;
 // first with an empty hand, then with each object of the bar.
+// Every point with an empty hand, then every point with each object of the bar.
+void ScreenPlayer::addTries(std::vector<Try>& tries, const Points& points, bool atHintSpot, bool hunting) {
+    for (const int object : handsToTry())
+        for (const auto& [px, py] : points) tries.push_back({px, py, object, atHintSpot, hunting});
+}
+
 std::vector<ScreenPlayer::Try> ScreenPlayer::triesAt(int x, int y, int radius, bool atHintSpot) const {
     std::vector<Try> tries;
-    auto tryEach = [&](const std::vector<std::pair<int, int>>& points, bool atSpot) {
-        for (const int object : handsToTry())
-            for (const auto& [px, py] : points) tries.push_back({px, py, object, atSpot});
-    };
     // The puff's cloud is about 128 pixels wide: a person presses anywhere in it.
-    std::vector<std::pair<int, int>> cloud;
+    Points cloud;
     for (const auto& [dx, dy] : std::array<std::pair<int, int>, 5>{{{0, 0}, {0, -puffReach}, {0, puffReach}, {-puffReach, 0}, {puffReach, 0}}})
         cloud.emplace_back(x + dx, std::min(y + dy, lowestY));
-    tryEach(cloud, atHintSpot);
+    addTries(tries, cloud, atHintSpot);
     // Then the marked things near it, then every marked spot of the scene, nearest first
     // (one patch of the eye cursor may cover several things drawn side by side).
-    std::vector<std::pair<int, int>> near, marked;
+    Points near;
     const auto found = regions_.find(screen::placeNumber());
     if (found != regions_.end())
         for (const Region& region : found->second)
             if (!screen::leadsSomewhere(region.cursor) && distance(region.x, region.y, x, y) <= radius)
                 near.emplace_back(region.x, region.y);
-    tryEach(near, false);
-    constexpr int markedStep = 40;
-    for (int py = markedStep / 2; py <= lowestY; py += markedStep)
-        for (int px = markedStep / 2; px < 1280; px += markedStep) {
-            const Cursor cursor = screen::cursorAt(px, py);
-            if (cursor == Cursor::Look || cursor == Cursor::Grab) marked.emplace_back(px, py);
-        }
-    std::stable_sort(marked.begin(), marked.end(), [&](const auto& a, const auto& b) {
-        return distance(a.first, a.second, x, y) < distance(b.first, b.second, x, y);
+    addTries(tries, near);
+    Points marked = gridPoints(40);
+    std::erase_if(marked, [](const auto& p) {
+        const Cursor cursor = screen::cursorAt(p.first, p.second);
+        return cursor != Cursor::Look && cursor != Cursor::Grab;
     });
-    tryEach(marked, false);
+    nearestFirst(marked, x, y);
+    addTries(tries, marked);
     return tries;
 }
 
 // Every marked place of the scene on screen with an empty hand, then with each object.
 std::vector<ScreenPlayer::Try> ScreenPlayer::triesEverywhereHere() const {
-    std::vector<std::pair<int, int>> points;
+    Points points;
     const auto found = regions_.find(screen::placeNumber());
     if (found != regions_.end())
         for (const Region& region : found->second)
             if (region.cursor == Cursor::Look || region.cursor == Cursor::Grab) points.emplace_back(region.x, region.y);
     std::vector<Try> tries;
-    for (const int object : handsToTry())
-        for (const auto& [px, py] : points) tries.push_back({px, py, object, false});
+    addTries(tries, points);
     return tries;
 }
 
 // Pressing all over the scene, nearest to (x, y) first, with an empty hand and
 // each object: what a person does when nothing marked does anything.
 std::vector<ScreenPlayer::Try> ScreenPlayer::pixelHunt(int x, int y) const {
-    constexpr int huntStep = 40;
-    std::vector<std::pair<int, int>> points;
-    for (int py = huntStep / 2; py <= lowestY; py += huntStep)
-        for (int px = huntStep / 2; px < 1280; px += huntStep) points.emplace_back(px, py);
-    std::stable_sort(points.begin(), points.end(), [&](const auto& a, const auto& b) {
-        return distance(a.first, a.second, x, y) < distance(b.first, b.second, x, y);
-    });
+    Points points = gridPoints(40);
+    nearestFirst(points, x, y);
     std::vector<Try> tries;
-    for (const int object : handsToTry())
-        for (const auto& [px, py] : points) tries.push_back({px, py, object, false, true});
+    addTries(tries, points, false, true);
     return tries;
 }
 
@@ -689,33 +690,30 @@ void ScreenPlayer::turnTilesFromMemory(const screen::RuneTilesShown& tiles) {
 bool ScreenPlayer::dialsOfTheChest() {
     const std::optional<screen::ChestShown> chest = screen::chestOnScreen();
     if (!chest) return false;
-    constexpr int knobX = 636, knobY = 166, dialY = 350;
-    constexpr std::array<int, 4> dialX{454, 583, 715, 845};
     const std::vector<int> bar = screen::objectsInBar();
     if (!chest->knobInPlace) {
         constexpr int knob = 19;  // the knob's picture in the bar matches the empty socket
-        if (std::find(bar.begin(), bar.end(), knob) == bar.end() || tried_.count({28, knobX, knobY, knob})) return false;
-        tried_.insert({28, knobX, knobY, knob});
+        if (std::find(bar.begin(), bar.end(), knob) == bar.end() || tried_.count({28, chestKnobX, chestKnobY, knob}))
+            return false;
+        tried_.insert({28, chestKnobX, chestKnobY, knob});
         usingObject_ = knob;
-        using_ = {knobX, knobY, knob, false};
+        using_ = {chestKnobX, chestKnobY, knob, false};
         return true;
     }
-    const std::optional<std::array<int, 4>> code = chestCode();
-    if (!code) return false;
-    if (chest->knobTurned) return press(Pending::Kind::Try, knobX, knobY);
-    for (size_t i = 0; i < dialX.size(); ++i)
-        if (chest->digits[i] != (*code)[i]) {
+    if (!knowsTheChestCode()) return false;
+    if (chest->knobTurned) return press(Pending::Kind::Try, chestKnobX, chestKnobY);
+    for (size_t i = 0; i < chestDialX.size(); ++i)
+        if (chest->digits[i] != chestCode[i]) {
             lastProgressFrame_ = platform::frameNumber();
-            hands_.click(pressX(dialX[i]), dialY, 4);
+            hands_.click(pressX(chestDialX[i]), chestDialY, 4);
             return true;
         }
-    return press(Pending::Kind::Try, knobX, knobY);
+    return press(Pending::Kind::Try, chestKnobX, chestKnobY);
 }
 
-// The chest's code once the page that gives it has been read.
-std::optional<std::array<int, 4>> ScreenPlayer::chestCode() const {
+// The chest's code is known once the page that gives it has been read.
+bool ScreenPlayer::knowsTheChestCode() const {
     constexpr int pageWithTheCode = 3;
     const std::vector<int> pages = screen::journalPages();
-    if (std::find(pages.begin(), pages.end(), pageWithTheCode) == pages.end()) return std::nullopt;
-    return std::array<int, 4>{3, 5, 7, 9};
+    return std::find(pages.begin(), pages.end(), pageWithTheCode) != pages.end();
 }

@@ -82,6 +82,8 @@ private:
     bool takeSomethingHere();
     bool pressHintCrystal();
     bool workTheTries();
+    static void addTries(std::vector<Try>& tries, const std::vector<std::pair<int, int>>& points,
+                         bool atHintSpot = false, bool hunting = false);
     std::vector<Try> triesAt(int x, int y, int radius, bool atHintSpot) const;
     std::vector<Try> triesEverywhereHere() const;
     std::vector<std::pair<int, const Link*>> reachable() const;
@@ -94,7 +96,7 @@ private:
     std::vector<Try> pixelHunt(int x, int y) const;
     void turnTilesFromMemory(const screen::RuneTilesShown& tiles);
     bool dialsOfTheChest();
-    std::optional<std::array<int, 4>> chestCode() const;
+    bool knowsTheChestCode() const;
     void fail(const std::string& why);
     // Keeps the last things tried for the failure line.
     void note(const std::string& what);

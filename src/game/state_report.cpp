@@ -68,9 +68,7 @@ std::string stateReport() {
          idsWhere<TLogicScene>(logic.logicMinigame, [](const TLogicScene& s) { return s.sceneOpen == 1; }));
     line("questObjects", idsWhere<TLogicObjects>(logic.logicObject, [](const TLogicObjects& o) { return o.isAlive == 1; }));
     number("hintStep", logic.logicHint.empty() ? -1 : firstPendingHintStep(logic));
-    int done = 0;
-    for (const THintSystem& step : logic.logicHint) done += step.status == 1 ? 1 : 0;
-    number("hintStepsDone", done);
+    number("hintStepsDone", hintStepsDone(logic));
     line("scenesEntered", joined(scenesEntered));
     line("puzzlesEntered", joined(puzzlesEntered));
     if (!logic.logicHint.empty())

@@ -24,6 +24,12 @@ int firstPendingHintStep(const TGameLogic& g) {
     return -1;
 }
 
+int hintStepsDone(const TGameLogic& g) {
+    int done = 0;
+    for (const THintSystem& step : g.logicHint) done += step.status == 1 ? 1 : 0;
+    return done;
+}
+
 HintAdvice adviseHint(const TGameLogic& g) {
     HintAdvice advice;
     advice.step = firstPendingHintStep(g);

@@ -32,6 +32,8 @@ struct HintAdvice {
 
 // The first step whose status is 0, -1 when all are done.
 int firstPendingHintStep(const TGameLogic& gameLogic);
+// How many steps are done.
+int hintStepsDone(const TGameLogic& gameLogic);
 
 // The advice for the scene on screen (gameLogic.currentSceneID). Never marks a step done.
 HintAdvice adviseHint(const TGameLogic& gameLogic);
