@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case SaveFileState::Missing:
         fuzzsupport::fail("a file that is there reads as missing");
     case SaveFileState::Damaged:
+    case SaveFileState::Newer:
         if (problem.empty()) fuzzsupport::fail("a damaged save without a reason");
         if (record.currentSceneID != 4242 || record.logicFlag != std::vector<int>{7} || !record.logicScene.empty())
             fuzzsupport::fail("a damaged save changed the record: " + problem);

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             platform::installBackend(headless);
         } else {
             platform::installBackend(platform::makeSdlBackend());
-            platform::watchDisplayLoss(keepGameBeforeLeaving);
+            platform::watchDisplayLoss([] { keepGameBeforeLeaving(); });
         }
         if (options.autoplayWithTheScreenOnly) {
             ScreenPlayer player;

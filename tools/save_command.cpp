@@ -74,6 +74,7 @@ int runSave(const std::vector<std::string>& args) {
         std::fprintf(stderr, "hollowmere-tool: %s: no such save file\n", path.c_str());
         return 1;
     case SaveFileState::Damaged:
+    case SaveFileState::Newer:
         std::fprintf(stderr, "hollowmere-tool: %s: the saved game cannot be read: %s\n", path.c_str(), problem.c_str());
         return 1;
     case SaveFileState::Read:

@@ -26,3 +26,14 @@ void Globals::resetTheFadeEffect() {
     fadeAlpha = 0.0f;
     fadeState = 1;
 }
+
+bool Globals::maySaveTo(const std::string& path, std::string& why) const {
+    if (untouchedPath_.empty() || path != untouchedPath_) return true;
+    why = untouchedWhy_;
+    return false;
+}
+
+void Globals::keepUntouched(const std::string& path, const std::string& why) {
+    untouchedPath_ = path;
+    untouchedWhy_ = why;
+}

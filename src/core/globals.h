@@ -17,7 +17,8 @@ public:
     // Starts a fade-out; the caller has set the fade target first.
     virtual void resetTheFadeEffect();
     // Writes gameLogic to the current profile's save file, replacing the old save
-    // only once the new one is whole on disk; false (old save kept) on failure.
+    // only once the new one is whole on disk; false (old save kept) on failure,
+    // with saveProblem saying what the player can act on ("the disk is full").
     virtual bool saveGame();
     // Replaces gameLogic with the record of the current profile's save file.
     // False, with gameLogic left as it is, when there is no save or it cannot be
@@ -25,4 +26,13 @@ public:
     // why and where).
     virtual bool loadGame();
     std::string loadProblem;
+    std::string saveProblem;
+
+    // False, with `why`, for a save file the game must leave as it is: one a newer
+    // version wrote, or a damaged one that could not be kept aside.
+    bool maySaveTo(const std::string& path, std::string& why) const;
+    void keepUntouched(const std::string& path, const std::string& why);
+
+private:
+    std::string untouchedPath_, untouchedWhy_;
 };

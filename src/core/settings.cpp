@@ -61,6 +61,9 @@ void TSettings::loadSettings() {
         saveSettings();
         return;
     }
+    // A game killed while it wrote a file left its temporary copy behind.
+    for (const std::string& name : platform::removeStaleTemporaryFiles(saveDataFolder))
+        platform::print("removed " + name + ", left by a game that ended while saving");
     if (platform::fileType(settingsFile()) != platform::FileType::File) {
         platform::print("settings file does not exists");
         defaultSettings();

@@ -3,6 +3,7 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/settings.h"
+#include "game/save_on_arrival.h"
 #include "gui/gui.h"
 #include "menus/menu.h"
 #include "menus/story.h"
@@ -33,6 +34,8 @@ void TGame::updateGame(float time) {
         myMenu->updateLogo(time);
         break;
     case 1:
+        // The menu may read or delete the save a worker is still writing.
+        finishBackgroundSave();
         myMenu->update(time);
         myMenu->checkInput();
         if (myMenu->menuResponse == 1 || myMenu->menuResponse == 2) {
@@ -45,6 +48,7 @@ void TGame::updateGame(float time) {
         updateFadeEffect();
         // While a fade runs nothing else is updated: no input, no music logic.
         if (fadeState == 1 || fadeState == 2) return;
+        saveAfterArrival();
         updatePlaying(time);
         updateMusic(time);
         if (checkIfGameIsFinnished() == 1) gameState = 4;

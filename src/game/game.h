@@ -17,6 +17,9 @@ public:
     std::shared_ptr<TScene> myScene;
     int finishSceneCalled = 0;
     int mustShowLoadingScreen = 0;
+    // Set when an adventure scene is entered; the game is saved once the fade has
+    // uncovered it (save_on_arrival.h).
+    int arrivalToSave = 0;
 
     virtual ~TGame() = default;
     virtual void updateMusic(float time);
@@ -57,6 +60,8 @@ protected:
     // What happens while the screen is fully covered by the fade.
     virtual void switchWhileCovered();
     virtual void updatePlaying(float time);
+    // Starts the save of an arrival, and tells the player when one has failed.
+    void saveAfterArrival();
     virtual void drawPlaying(float time);
     // The arrow: hidden while the screen fades out.
     void drawArrowCursor(float alpha);

@@ -4,6 +4,7 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
+#include "game/save_on_arrival.h"
 #include "game/scene_preparation.h"
 #include "core/settings.h"
 #include "gui/gui.h"
@@ -29,6 +30,7 @@ void TGame::initNewGame() {
     // The record names the scene the game opens in, not the one the last game ended in.
     gameLogic->currentSceneType = 0;
     gameLogic->currentSceneID = 0;
+    arrivalToSave = 1;  // once the intro has been read
     gameState = 2;
     guiMode = 0;
     fadeTargetId = -1;
@@ -51,6 +53,7 @@ void TGame::initLoadGame() {
     guiMode = 0;
     fadeState = 0;
     objectInHand = -1;
+    arrivalToSave = 0;  // the save just read is where the player arrives
     gameSounds->loadSounds();
     gameState = 2;
     // The menu offers to continue only a readable save; should it have become
@@ -94,6 +97,7 @@ void TGame::switchWhileCovered() {
         myScene->finishLoadingTheScene();
         gameLogic->currentSceneType = myScene->sceneType;
         gameLogic->currentSceneID = fadeTargetId;
+        if (myScene->sceneType == 0 || myScene->sceneType == 3) arrivalToSave = 1;
     } else {
         loadMinigame(fadeTargetId);
         gameLogic->currentSceneID = fadeTargetId;
@@ -132,3 +136,12 @@ void TGame::checkClickInScene() {
 }
 
 void TGame::checkMazeMaps() { interactions::checkMazeMaps(); }
+
+void TGame::saveAfterArrival() {
+    std::string why;
+    if (!takeBackgroundSaveResult(why)) myGui->noteSaveFailure(why);
+    if (arrivalToSave == 0) return;
+    arrivalToSave = 0;
+    platform::print("saving on arrival in scene " + std::to_string(gameLogic->currentSceneID));
+    saveOnArrival();
+}

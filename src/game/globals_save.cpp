@@ -3,15 +3,19 @@
 #include "core/game_wide.h"
 #include "core/globals.h"
 #include "core/profile.h"
+#include "game/save_on_arrival.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
 #include "progress/save_game_file.h"
 
 // The caller prints "saving..." and "game saved" around the save.
 bool Globals::saveGame() {
+    saveProblem.clear();
+    // A save made on arrival may still be on its way to the disk; this one is newer.
+    finishBackgroundSave();
     const std::string path = saveFilePath(currentProfile->playerName);
-    if (!writeSaveFile(path, *gameLogic)) {
-        platform::print("The game could not be saved to " + path + "; the previous save is kept");
+    if (!maySaveTo(path, saveProblem) || !writeSaveFile(path, *gameLogic, &saveProblem)) {
+        platform::print("The game could not be saved to " + path + ": " + saveProblem + "; the previous save is kept");
         return false;
     }
     return true;
@@ -26,12 +30,22 @@ bool Globals::loadGame() {
         return true;
     case SaveFileState::Missing:
         return false;
+    case SaveFileState::Newer:
+        loadProblem = "The saved game cannot be read (" + problem + "). It is left as it is.";
+        keepUntouched(path, "the saved game there comes from a newer version of the game");
+        platform::print(loadProblem);
+        return false;
     case SaveFileState::Damaged:
         break;
     }
     const std::string aside = keepSaveAside(path);
     loadProblem = "The saved game cannot be read (" + problem + ").";
-    if (!aside.empty()) loadProblem += " It was kept as " + aside + ".";
+    if (!aside.empty()) {
+        loadProblem += " It was kept as " + aside + ".";
+    } else {
+        loadProblem += " It could not be moved aside and is left as it is.";
+        keepUntouched(path, "the damaged saved game there could not be moved aside");
+    }
     platform::print(loadProblem);
     return false;
 }

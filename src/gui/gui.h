@@ -230,7 +230,21 @@ public:
     void askToLeave();
     void pressInGameMenu(int mx, int my);
     void pressQuitQuestion(int mx, int my);
+    // Saves for the way to the main menu; false (the box of guiMode 10 shown) on failure.
+    bool saveBeforeLeaving();
     void drawInGameMenu(int mode);
+
+    // ---- a save that failed (gui_save_failure.cpp)
+    // Leaving failed: the box of guiMode 10 says why; the player stays in the game.
+    void tellSaveFailed(const std::string& why);
+    void pressSaveFailure(int mx, int my);
+    void drawSaveFailure();
+    // A save on arrival failed: a line at the top says so for a few seconds.
+    void noteSaveFailure(const std::string& why);
+    void drawSaveNotice();
+    std::string saveFailure;
+    std::string saveNotice;
+    int saveNoticeUntil = 0;
 };
 
 // The navigation cursor a point of an adventure scene shows: 0..4 the way icons,

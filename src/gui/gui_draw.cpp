@@ -42,11 +42,13 @@ void TGui::draw(int mode, int sceneType) {
     case 6:
     case 8:
     case 9: drawInGameMenu(mode); break;
+    case 10: drawSaveFailure(); break;
     case 7:
         if (story) story->drawDialog(screenOffsetX, imageDialog, std::span<const platform::ImagePtr>(imageDialogChar));
         break;
     default: break;
     }
+    drawSaveNotice();
 
     drawGui_cursor(mode, sceneType);
 }

@@ -45,10 +45,24 @@ void dimScreen() {
     platform::setColor(255, 255, 255);
 }
 
-void leaveForMainMenu() {
+}  // namespace
+
+// "game saved" only after a save that reached the disk; otherwise the player
+// stays in the game and is told why.
+bool TGui::saveBeforeLeaving() {
     platform::print("saving...");
-    Globals::GetInstance()->saveGame();
+    const std::shared_ptr<Globals> globals = Globals::GetInstance();
+    if (!globals->saveGame()) {
+        tellSaveFailed(globals->saveProblem);
+        return false;
+    }
     platform::print("game saved");
+    return true;
+}
+
+namespace {
+
+void enterMainMenu() {
     guiMode = 0;
     objectInHand = -1;
     gameState = 1;
@@ -93,11 +107,15 @@ void TGui::pressInGameMenu(int x, int y) {
 void TGui::pressQuitQuestion(int x, int y) {
     if (yesArea.contains(x, y)) {
         playEffect(&TGameSounds::soundClick);
-        if (guiMode == 9 && gameLogic) {
+        // The file holds the scene a hidden-object scene or puzzle was entered
+        // from whatever the record says; the record follows once it is saved.
+        const bool fromInside = guiMode == 9;
+        if (!saveBeforeLeaving()) return;
+        if (fromInside && gameLogic) {
             gameLogic->currentSceneType = gameLogic->previousScene == 36 ? 3 : 0;
             gameLogic->currentSceneID = gameLogic->previousScene;
         }
-        leaveForMainMenu();
+        enterMainMenu();
     } else if (noArea.contains(x, y)) {
         playEffect(&TGameSounds::soundClick);
         guiMode = 6;

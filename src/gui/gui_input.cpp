@@ -68,6 +68,7 @@ void TGui::checkInput(TScene& scene) {
     case 6: pressInGameMenu(mx, my); break;
     case 8:
     case 9: pressQuitQuestion(mx, my); break;
+    case 10: pressSaveFailure(mx, my); break;
     default: break;
     }
 }

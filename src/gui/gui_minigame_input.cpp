@@ -35,6 +35,7 @@ void TGui::checkInputMinigame() {
     case 6: pressInGameMenu(mx, my); break;
     case 8:
     case 9: pressQuitQuestion(mx, my); break;
+    case 10: pressSaveFailure(mx, my); break;
     default: break;
     }
 }

@@ -70,9 +70,10 @@ public:
     platform::FontPtr fontProfilesList;
     platform::FontPtr fontNewProfile;
 
-    // Said on the difficulty screen when the save of the profile could not be
-    // read and was kept aside; empty otherwise.
-    std::string saveProblem;
+    // Why the current profile's save cannot be continued, and what happens now:
+    // on the difficulty screen (a damaged save kept aside) or the main screen
+    // (a save that must be left as it is).
+    std::string saveProblem, saveProblemNext;
 
     virtual ~TMenu() = default;
     virtual void initAllButtons();
@@ -124,6 +125,7 @@ private:
     void drawMain();
     void drawProfiles();
     void drawDifficulty();
+    void drawSaveProblem(int y);
     void drawOptions();
     void drawQuestion(int yes, int no);
     void drawNameEntry();

@@ -80,9 +80,16 @@ void TMenu::drawMain() {
         if (buttonPressed == id) drawAt(imageMenuButtonPressed[id], b.posX, b.posY);
     }
     drawCentredText(currentProfile->playerName, 350, 278);
+    drawSaveProblem(690);
     platform::setAlpha(bioFadeValue);
     drawAt(imageBio[static_cast<size_t>(currentBioId)], 751, 125);
     platform::setAlpha(1);
+}
+
+void TMenu::drawSaveProblem(int y) {
+    if (saveProblem.empty()) return;
+    drawCentredText(saveProblem, 640, y);
+    drawCentredText(saveProblemNext, 640, y + 36);
 }
 
 void TMenu::drawProfiles() {
@@ -109,10 +116,7 @@ void TMenu::drawDifficulty() {
         if (mouseOverButton == choice) drawAt(imageMenuCheckboxOver, 461, boxY[choice]);
         if (checkpoint == choice) drawAt(imageMenuCheckboxSelect, 461, boxY[choice]);
     }
-    if (!saveProblem.empty()) {
-        drawCentredText(saveProblem, 640, 640);
-        drawCentredText("It was kept aside; a new game can start.", 640, 680);
-    }
+    drawSaveProblem(640);
 }
 
 void TMenu::drawOptions() {

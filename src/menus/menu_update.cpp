@@ -84,10 +84,12 @@ void TMenu::act(int id) {
 
 void TMenu::actMain(int id) {
     if (id == 0) {
+        saveProblem.clear();
         refreshMenuProfiles();
         menuState = menuscreen::profiles;
     } else if (id == 1) {
         saveProblem.clear();
+        saveProblemNext.clear();
         const std::string path = saveFilePath(currentProfile->playerName);
         std::string problem;
         TGameLogic readable;
@@ -97,6 +99,13 @@ void TMenu::actMain(int id) {
             menuResponse = 2;
             return;
         }
+        if (state == SaveFileState::Newer) {
+            // A later version's save is neither played nor replaced by a new game.
+            platform::print("The saved game cannot be read (" + problem + "); it is left as it is");
+            saveProblem = "This saved game comes from a newer version of Hollowmere.";
+            saveProblemNext = "It is left as it is: play it there, or choose another profile.";
+            return;
+        }
         if (state == SaveFileState::Damaged) {
             // Never played and never overwritten: the file goes aside and the
             // player is told, then chooses a difficulty for a new game.
@@ -104,6 +113,12 @@ void TMenu::actMain(int id) {
             platform::print("The saved game cannot be read (" + problem + ")" +
                             (aside.empty() ? std::string(" and could not be moved aside") : "; kept as " + aside));
             saveProblem = "The saved game cannot be read.";
+            if (aside.empty()) {
+                // A new game would replace it: the player stays here, told what to do.
+                saveProblemNext = "It could not be moved aside: move it out of the game's folder, or choose another profile.";
+                return;
+            }
+            saveProblemNext = "It was kept aside; a new game can start.";
         } else {
             platform::print("nu am gasit fisierul salvare");
         }

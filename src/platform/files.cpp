@@ -3,13 +3,16 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,40 +114,114 @@ void syncFolder(const fs::path& folder) {
 }  // namespace
 
 namespace {
-WriteFault nextWriteFault = WriteFault::None;
+
+std::atomic<WriteFault> nextWriteFault{WriteFault::None};
+
+// What a player can do something about: a full disk, a folder they may not write.
+std::string writeProblem(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "the disk is full";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "the folder is not writable";
+    case ENAMETOOLONG: return "the file name is too long";
+    case ENOENT:
+    case ENOTDIR: return "the folder does not exist";
+    default: return std::strerror(error);
+    }
 }
+
+bool failWith(int error, std::string* why) {
+    if (why) *why = writeProblem(error);
+    return false;
+}
+
+// The temporary files writeWholeFile leaves only when it is killed: "." + the
+// file's name + "." + six characters, beside one of the game's own files.
+bool isGameTemporaryName(const std::string& name) {
+    constexpr size_t suffix = 7;  // ".XXXXXX"
+    if (name.size() < 1 + suffix + 1 || name[0] != '.' || name[name.size() - suffix] != '.') return false;
+    const std::string file = name.substr(1, name.size() - 1 - suffix);
+    if (file == "settings.txt" || file == "profiles.txt") return true;
+    return file.size() >= 8 && file.compare(0, 4, "save") == 0 && file.compare(file.size() - 4, 4, ".bmo") == 0;
+}
+
+}  // namespace
 
 void injectWriteFault(WriteFault fault) { nextWriteFault = fault; }
 
-bool writeWholeFile(const std::string& path, const std::string& content) {
-    const WriteFault fault = nextWriteFault;
-    nextWriteFault = WriteFault::None;
+bool writeWholeFile(const std::string& path, const std::string& content, std::string* why) {
+    const WriteFault fault = nextWriteFault.exchange(WriteFault::None);
     const fs::path target(nativePath(path));
-    if (target.filename().empty()) return false;
+    if (target.filename().empty()) return failWith(ENOENT, why);
     std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) return failWith(errno, why);
+    // Held while the file is written: a start that finds the temporary file
+    // unlocked knows its writer is gone and may remove it.
+    flock(fd, LOCK_EX);
 
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat old {};
     fchmod(fd, stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
 
-    const bool written = fault == WriteFault::DiskFull ? (writeAll(fd, content.substr(0, content.size() / 2)), false)
-                                                       : writeAll(fd, content) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    if (fault == WriteFault::CrashBeforeRename) return false;  // the temporary file stays, as after a crash
-    if (!written || !closed || fault == WriteFault::RenameFails || rename(temp.c_str(), target.c_str()) != 0) {
+    int error = 0;
+    bool written = false;
+    if (fault == WriteFault::DiskFull) {
+        writeAll(fd, content.substr(0, content.size() / 2));
+        error = ENOSPC;
+    } else {
+        written = writeAll(fd, content) && fsync(fd) == 0;
+        if (!written) error = errno;
+    }
+    if (close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (fault == WriteFault::CrashBeforeRename) return failWith(EIO, why);  // the temporary file stays, as after a crash
+    if (written && fault == WriteFault::RenameFails) {
+        written = false;
+        error = EACCES;
+    }
+    if (written && rename(temp.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         unlink(temp.c_str());
-        return false;
+        return failWith(error, why);
     }
     syncFolder(target.parent_path());
     return true;
 }
 
+std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder) {
+    std::vector<std::string> removed;
+    std::error_code error;
+    fs::directory_iterator it(nativePath(folder), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!isGameTemporaryName(name)) continue;
+        const int fd = open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        // Still locked: another running copy of the game is writing it.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(it->path().c_str()) == 0) removed.push_back(name);
+        close(fd);
+    }
+    return removed;
+}
+
 bool renameFile(const std::string& from, const std::string& to) {
     const fs::path source(nativePath(from)), target(nativePath(to));
-    if (fileType(target.string()) != FileType::None) return false;
-    if (rename(source.c_str(), target.c_str()) != 0) return false;
+    // Refused by the file system itself when the name is taken, even by a link
+    // to nothing; the check before is for file systems without that flag.
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        struct stat taken {};
+        if (lstat(target.c_str(), &taken) == 0 || rename(source.c_str(), target.c_str()) != 0) return false;
+    }
     syncFolder(target.parent_path());
     return true;
 }

@@ -22,11 +22,18 @@ bool readLines(const std::string& path, std::vector<std::string>& lines);  // "\
 bool readWholeFile(const std::string& path, std::string& out);
 // Writes the whole file through a temporary beside it and a rename, so that a
 // crash or a full disk never leaves a half-written file in place of the old one.
-bool writeWholeFile(const std::string& path, const std::string& content);
+// On failure `why` says what a player can act on: "the disk is full", "the folder
+// is not writable", ...
+bool writeWholeFile(const std::string& path, const std::string& content, std::string* why = nullptr);
 // Tests stop the next writeWholeFile at one of its steps, as a full disk, a
 // crash after the temporary file is written, or a failed rename would.
 enum class WriteFault { None, DiskFull, CrashBeforeRename, RenameFails };
 void injectWriteFault(WriteFault fault);
+
+// Removes the temporary files writeWholeFile left in `folder` when a game was
+// killed while writing (settings, profiles and saves); one still being written by
+// another running game is left alone. Returns the names removed.
+std::vector<std::string> removeStaleTemporaryFiles(const std::string& folder);
 
 // Gives a file a new name in the same file system; never replaces an existing file.
 bool renameFile(const std::string& from, const std::string& to);

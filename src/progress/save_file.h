@@ -15,11 +15,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The format version the game writes (the root's `ver`); a file from a newer game
+// carries a higher one and is never read as if it were this one.
+constexpr int currentSaveVersion = 5;
+
+// A save document of a format newer than currentSaveVersion: a later game wrote
+// it, and this one must leave it as it is.
+class SaveFileFromNewerGame : public SaveFileError {
+public:
+    using SaveFileError::SaveFileError;
+};
+
+// Readies the XML library for a document written on a worker thread; called on
+// the main thread before the first such write.
+void prepareSaveWriting();
+
 // The document text: the XML declaration, the root element on one line, a line end.
 std::string writeSaveDocument(const TGameLogic& record);
 
 // Reads a whole document. Throws SaveFileError for text that is not well-formed,
-// a root other than `bmo`, an object other than a progress record, a field the
+// a root other than `bmo`, a `ver` above currentSaveVersion (as
+// SaveFileFromNewerGame), an object other than a progress record, a field the
 // type does not have or of another type, a number that is not an int, or a
 // reference to an identifier not defined earlier. Table sizes and index ranges
 // are checked separately (progressRecordProblem).

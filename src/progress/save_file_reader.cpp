@@ -164,6 +164,9 @@ TGameLogic readSaveDocument(const std::string& text) {
     bool hasVersion = false;
     const std::string version = attribute(root, "ver", &hasVersion);
     reader.version = hasVersion ? parseInt(version, "bmo.ver") : 0;
+    if (reader.version > currentSaveVersion)
+        throw SaveFileFromNewerGame("it was saved by a newer version of the game (format " +
+                                    std::to_string(reader.version) + ")");
 
     const std::vector<xmlNodePtr> children = elementChildren(root);
     if (children.empty()) throw SaveFileError("the file holds no progress record");

@@ -1,5 +1,6 @@
 // Writing the progress record as a save document, walking each type's field list.
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <memory>
@@ -66,10 +67,12 @@ std::string saveIdentifier(unsigned long n) {
     return id;
 }
 
+void prepareSaveWriting() { xmlInitParser(); }
+
 std::string writeSaveDocument(const TGameLogic& record) {
     std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(xmlNewDoc(x("1.0")), &xmlFreeDoc);
     xmlNodePtr root = xmlNewNode(nullptr, x("bmo"));
-    xmlNewProp(root, x("ver"), x("5"));
+    xmlNewProp(root, x("ver"), x(std::to_string(currentSaveVersion)));
     xmlDocSetRootElement(doc.get(), root);
     Writer().writeObject(root, record);
 

@@ -13,8 +13,8 @@ TGameLogic recordToSave(const TGameLogic& record) {
     return saved;
 }
 
-bool writeSaveFile(const std::string& path, const TGameLogic& record) {
-    return platform::writeWholeFile(path, writeSaveDocument(recordToSave(record)));
+bool writeSaveFile(const std::string& path, const TGameLogic& record, std::string* why) {
+    return platform::writeWholeFile(path, writeSaveDocument(recordToSave(record)), why);
 }
 
 SaveFileState readSaveFile(const std::string& path, TGameLogic& record, std::string& problem) {
@@ -30,6 +30,9 @@ SaveFileState readSaveFile(const std::string& path, TGameLogic& record, std::str
         if (!problem.empty()) return SaveFileState::Damaged;
         record = std::move(read);
         return SaveFileState::Read;
+    } catch (const SaveFileFromNewerGame& error) {
+        problem = error.what();
+        return SaveFileState::Newer;
     } catch (const SaveFileError& error) {
         problem = error.what();
         return SaveFileState::Damaged;
@@ -37,10 +40,12 @@ SaveFileState readSaveFile(const std::string& path, TGameLogic& record, std::str
 }
 
 std::string keepSaveAside(const std::string& path) {
-    for (int n = 1; n < 1000; ++n) {
+    // No last number: a kept file is never the one a new save replaces.
+    for (long n = 1; n < 1000000; ++n) {
         const std::string aside = path + ".damaged" + (n == 1 ? "" : std::to_string(n));
-        if (platform::fileType(aside) != platform::FileType::None) continue;
-        return platform::renameFile(path, aside) ? aside : "";
+        if (platform::renameFile(path, aside)) return aside;
+        // Any other failure (a folder that is not writable) ends the search.
+        if (platform::fileType(aside) == platform::FileType::None) return "";
     }
     return "";
 }

@@ -11,15 +11,19 @@
 TGameLogic recordToSave(const TGameLogic& record);
 
 // Through a temporary file, flushed to disk and renamed over the old save: a
-// failure at any point leaves the previous save as it was. False on failure.
-bool writeSaveFile(const std::string& path, const TGameLogic& record);
+// failure at any point leaves the previous save as it was. False on failure, with
+// `why` saying what the player can act on ("the disk is full", ...).
+bool writeSaveFile(const std::string& path, const TGameLogic& record, std::string* why = nullptr);
 
-enum class SaveFileState { Missing, Read, Damaged };
+// Newer: a later version of the game wrote the file; it is neither read nor
+// moved, and nothing may replace it.
+enum class SaveFileState { Missing, Read, Damaged, Newer };
 
 // Reads a save file into `record` only when the whole file is a playable
-// record; `problem` says why when it is damaged. `record` is untouched otherwise.
+// record; `problem` says why when it is damaged or newer. `record` is untouched otherwise.
 SaveFileState readSaveFile(const std::string& path, TGameLogic& record, std::string& problem);
 
-// Renames a damaged save to "<path>.damaged" (or ".damaged2", ".damaged3", ...)
-// so that a new game never overwrites it; returns the new path, "" on failure.
+// Renames a damaged save to "<path>.damaged" (or ".damaged2", ".damaged3", ...,
+// never over a file kept before) so that a new game never overwrites it;
+// returns the new path, "" when it could not be moved.
 std::string keepSaveAside(const std::string& path);

@@ -6,7 +6,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "temp_folder.h"
@@ -132,6 +138,83 @@ TEST(Files, WriteWholeFileCreatesAndFailsCleanly) {
     EXPECT_FALSE(platform::writeWholeFile(folder / "taken", "x"));
     EXPECT_TRUE(fs::is_directory(folder.path() / "taken"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 3);
+}
+
+// A failed write says what the player can act on, read from the system's own error.
+TEST(Files, AFailedWriteSaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const TempFolder&)> prepare;  // returns the path to write
+        const char* why;
+    };
+    const Case cases[] = {
+        {"missing folder", [](const TempFolder& f) { return f / "missing/saveAnna.bmo"; }, "the folder does not exist"},
+        {"name too long", [](const TempFolder& f) { return f / ("save" + std::string(300, 'A') + ".bmo"); },
+         "the file name is too long"},
+        {"disk full (injected)",
+         [](const TempFolder& f) {
+             platform::injectWriteFault(platform::WriteFault::DiskFull);
+             return f / "saveAnna.bmo";
+         },
+         "the disk is full"},
+        {"read-only folder",
+         [](const TempFolder& f) {
+             chmod(f.path().c_str(), 0555);
+             return f / "saveAnna.bmo";
+         },
+         "the folder is not writable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "read-only folder" && geteuid() == 0) continue;  // root writes anywhere
+        TempFolder folder;
+        const std::string path = c.prepare(folder);
+        std::string why;
+        EXPECT_FALSE(platform::writeWholeFile(path, "save", &why));
+        EXPECT_EQ(why, c.why);
+        chmod(folder.path().c_str(), 0755);
+    }
+
+    // A real full disk: the file size limit stops the write part-way.
+    TempFolder folder;
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string why;
+    const bool written = platform::writeWholeFile(folder / "saveAnna.bmo", std::string(5000, 'x'), &why);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(why, "the disk is full");
+}
+
+// What a killed game left behind goes at the next start; what a running one is
+// writing, and files that are not the game's, stay.
+TEST(Files, StaleTemporaryFilesAreRemoved) {
+    TempFolder folder;
+    for (const char* name : {".saveAnna.bmo.a1B2c3", ".settings.txt.XyZ123", ".profiles.txt.000000", ".save.bmo.abcdef",
+                             "saveAnna.bmo", ".saveAnna.bmo", ".notes.txt.abcdef", ".saveAnna.bmo.toolong7",
+                             "saveAnna.bmo.damaged"})
+        writeText(folder / name, "x");
+    // Another copy of the game is still writing this one: its lock is held.
+    writeText(folder / ".saveBen.bmo.Q1w2E3", "x");
+    const int writer = open((folder / ".saveBen.bmo.Q1w2E3").c_str(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+
+    std::vector<std::string> removed = platform::removeStaleTemporaryFiles(folder.path().string());
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::string>{".profiles.txt.000000", ".save.bmo.abcdef", ".saveAnna.bmo.a1B2c3",
+                                                 ".settings.txt.XyZ123"}));
+    close(writer);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".notes.txt.abcdef", ".saveAnna.bmo", ".saveAnna.bmo.toolong7",
+                                              ".saveBen.bmo.Q1w2E3", "saveAnna.bmo", "saveAnna.bmo.damaged"}));
 }
 
 TEST(Files, FindPathIgnoringCase) {

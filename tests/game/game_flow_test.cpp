@@ -7,9 +7,12 @@
 #include <algorithm>
 
 #include "core/game_sounds.h"
+#include "core/profile.h"
+#include "game/save_on_arrival.h"
 #include "gui/gui.h"
 #include "menus/menu.h"
 #include "menus/story.h"
+#include "platform/files.h"
 #include "platform/font.h"
 #include "scenes/scene.h"
 #include "support/game_driver.h"
@@ -28,8 +31,11 @@ protected:
         guiMode = 0;  // past the tutorial boxes
     }
 
-    // Play (no save: the difficulty screen), normal, start.
+    // Play, normal, start. The game saved on arrival in its scenes: without its
+    // save the profile starts afresh, as a new profile would.
     void clickNewGame() {
+        finishBackgroundSave();
+        platform::deleteFile(saveFilePath(currentProfile->playerName));
         game.menuPress(300, 400);
         game.menuPress(600, 320);
         game.menuPress(640, 575);

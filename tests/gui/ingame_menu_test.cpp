@@ -1,6 +1,8 @@
 // The in-game menu: resume, the two volume sliders (heard at once, kept in the
 // settings file), the two questions before leaving, what "yes" saves, and the
 // same question when the window is asked to close.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,19 +13,23 @@
 #include "core/settings.h"
 #include "gui_fixture.h"
 #include "platform/platform.h"
+#include "core/profile.h"
+#include "platform/files.h"
 #include "progress/game_logic.h"
+#include "progress/save_game_file.h"
 #include "support/temp_folder.h"
 
 namespace guitest {
 namespace {
 
-// Counts the saves and remembers where the player was when saved.
+// Counts the saves and remembers where the saved record puts the player.
 class RecordingGlobals : public Globals {
 public:
     bool saveGame() override {
         ++saves;
-        savedScene = gameLogic->currentSceneID;
-        savedType = gameLogic->currentSceneType;
+        const TGameLogic saved = recordToSave(*gameLogic);
+        savedScene = saved.currentSceneID;
+        savedType = saved.currentSceneType;
         return true;
     }
     int saves = 0;
@@ -167,6 +173,73 @@ TEST_F(InGameMenuTest, LeavingAHiddenObjectSceneSavesTheSceneItWasEnteredFrom) {
         press(540, 450);
         EXPECT_EQ(globals->savedScene, c.previous);
         EXPECT_EQ(globals->savedType, c.savedType);
+        release();
+    }
+}
+
+// Leaving through a real save that fails: the player stays where they were, is
+// told why in a box, and the save on disk is the one from before.
+TEST_F(InGameMenuTest, AFailedSaveKeepsThePlayerInTheGameAndSaysWhy) {
+    struct Case {
+        const char* name;
+        int sceneType;
+        bool readOnlyFolder;  // else the disk is full
+        const char* why;
+    };
+    const Case cases[] = {{"disk full in a scene", 0, false, "the disk is full"},
+                          {"disk full in a search", 2, false, "the disk is full"},
+                          {"folder not writable", 0, true, "the folder is not writable"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.readOnlyFolder && geteuid() == 0) continue;  // root writes anywhere
+        TempFolder data;
+        settings->saveDataFolder = data.path().string();
+        globalsInstance.reset();
+        Globals::GetInstance();  // the game's own save
+        currentProfile = std::make_shared<TProfile>();
+        currentProfile->playerName = "Anna";
+        const std::string path = saveFilePath("Anna");
+        gameState = 2;
+        inScene(12, c.sceneType);
+        gameLogic->previousScene = 11;
+        ASSERT_TRUE(writeSaveFile(path, *gameLogic));
+        std::string before;
+        ASSERT_TRUE(platform::readWholeFile(path, before));
+        gameLogic->logicFlag[3] = 7;  // progress made since
+
+        if (c.readOnlyFolder) std::filesystem::permissions(data.path(), std::filesystem::perms::owner_write,
+                                                           std::filesystem::perm_options::remove);
+        else platform::injectWriteFault(platform::WriteFault::DiskFull);
+        platform::captureConsole(true);
+        guiMode = c.sceneType == 2 ? 9 : 8;
+        press(540, 450);
+        std::filesystem::permissions(data.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+
+        EXPECT_EQ(gameState, 2) << "still in the game";
+        EXPECT_EQ(guiMode, 10);
+        EXPECT_EQ(gameLogic->currentSceneType, c.sceneType) << "the record still says where the player is";
+        EXPECT_EQ(gameLogic->logicFlag[3], 7);
+        EXPECT_FALSE(printed("game saved"));
+        drawFrame();
+        EXPECT_TRUE(text(std::string(c.why) + ".")) << "the box says why";
+        std::string after;
+        ASSERT_TRUE(platform::readWholeFile(path, after));
+        EXPECT_EQ(after, before) << "the previous save is kept";
+
+        // OK goes back to play; leaving again, with room on the disk, saves.
+        release();
+        press(640, 430);
+        EXPECT_EQ(guiMode, 0);
+        release();
+        guiMode = c.sceneType == 2 ? 9 : 8;
+        press(540, 450);
+        EXPECT_EQ(gameState, 1);
+        EXPECT_TRUE(printed("game saved"));
+        TGameLogic read;
+        std::string problem;
+        ASSERT_EQ(readSaveFile(path, read, problem), SaveFileState::Read) << problem;
+        EXPECT_EQ(read.logicFlag[3], 7);
         release();
     }
 }

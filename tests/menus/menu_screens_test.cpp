@@ -60,6 +60,45 @@ TEST_F(MenuScreens, ADamagedSaveIsToldKeptAsideAndANewGameOffered) {
     EXPECT_EQ(menu.menuResponse, 1) << "a new game can start";
 }
 
+// A save the game must not replace (a newer version's, or a damaged one that
+// cannot be moved aside) is not played and no new game is offered over it: the
+// main screen says why and the file stays as it was.
+TEST_F(MenuScreens, ASaveThatMustStayIsNeitherPlayedNorReplaced) {
+    struct Case {
+        const char* name;
+        std::string player;
+        std::string text;
+        std::string problem;
+    };
+    TGameLogic record;
+    record.createNewGame();
+    ASSERT_TRUE(writeSaveFile(data / "saveAnna.bmo", record));
+    std::string newer;
+    ASSERT_TRUE(platform::readWholeFile(data / "saveAnna.bmo", newer));
+    newer.replace(newer.find("ver=\"5\""), 7, "ver=\"9\"");
+    // A name so long that the kept file's name, ".damaged" longer, cannot exist.
+    const std::string longName(240, 'L');
+    const Case cases[] = {
+        {"newer version", "Anna", newer, "This saved game comes from a newer version of Hollowmere."},
+        {"cannot be moved aside", longName, "not a save", "The saved game cannot be read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.write("save" + c.player + ".bmo", c.text);
+        currentProfile->playerName = c.player;
+        menuState = menuscreen::main;
+        press(at::playButton.x, at::playButton.y);
+        EXPECT_EQ(menu.menuResponse, -1) << "not played";
+        EXPECT_EQ(menuState, menuscreen::main) << "no new game over it";
+        EXPECT_EQ(menu.saveProblem, c.problem);
+        EXPECT_FALSE(menu.saveProblemNext.empty());
+        std::string after;
+        ASSERT_TRUE(platform::readWholeFile(data / ("save" + c.player + ".bmo"), after));
+        EXPECT_EQ(after, c.text);
+        EXPECT_EQ(platform::fileType(data / ("save" + c.player + ".bmo.damaged")), platform::FileType::None);
+    }
+}
+
 TEST_F(MenuScreens, OptionsSetVolumesByDraggingAndAreSavedOnOk) {
     settings->audioVolumeMusic = 8;
     settings->audioVolumeEffects = 6;

@@ -150,3 +150,46 @@ TEST(SaveGameFile, ADamagedSaveIsRefusedUntouchedAndKeptAside) {
 }
 
 }  // namespace
+
+namespace {
+
+// A later version's file is refused with its own reason and stays byte for byte.
+TEST(SaveGameFile, ASaveFromANewerGameIsRefusedAndLeftAsItIs) {
+    TempFolder folder;
+    const std::string path = folder / "saveAnna.bmo";
+    ASSERT_TRUE(writeSaveFile(path, laterGame()));
+    std::string text;
+    ASSERT_TRUE(platform::readWholeFile(path, text));
+    const size_t version = text.find("ver=\"5\"");
+    ASSERT_NE(version, std::string::npos);
+    text.replace(version, 7, "ver=\"6\"");
+    folder.write("saveAnna.bmo", text);
+
+    TGameLogic record = newGame();
+    std::string problem;
+    EXPECT_EQ(readSaveFile(path, record, problem), SaveFileState::Newer);
+    EXPECT_NE(problem.find("newer version"), std::string::npos) << problem;
+    EXPECT_EQ(progress_test::differences(record, newGame()), std::vector<std::string>{});
+    std::string after;
+    ASSERT_TRUE(platform::readWholeFile(path, after));
+    EXPECT_EQ(after, text);
+}
+
+// However many damaged files were kept before, a new one never takes their place.
+TEST(SaveGameFile, KeepingASaveAsideNeverReplacesAFileKeptBefore) {
+    TempFolder folder;
+    const std::string path = folder / "saveAnna.bmo";
+    folder.write("saveAnna.bmo.damaged", "first");
+    for (int n = 2; n <= 999; ++n) folder.write("saveAnna.bmo.damaged" + std::to_string(n), "kept " + std::to_string(n));
+    folder.write("saveAnna.bmo", "<bmo>the newest damaged save");
+
+    EXPECT_EQ(keepSaveAside(path), path + ".damaged1000");
+    std::string kept;
+    ASSERT_TRUE(platform::readWholeFile(path + ".damaged999", kept));
+    EXPECT_EQ(kept, "kept 999");
+    ASSERT_TRUE(platform::readWholeFile(path + ".damaged1000", kept));
+    EXPECT_EQ(kept, "<bmo>the newest damaged save");
+    EXPECT_EQ(platform::fileType(path), platform::FileType::None);
+}
+
+}  // namespace
