@@ -4,6 +4,7 @@
 #include "game/command_line.h"
 #include "game/game.h"
 #include "game/quit_signal.h"
+#include "game/save_on_arrival.h"
 #include "game/start_failure.h"
 #include "game/state_report.h"
 #include "core/game_sounds.h"
@@ -52,6 +53,7 @@ void runFrame(const std::function<void()>& beforePresent) {
 int runGameLoop() {
     platform::installQuitSignals();
     while (quitRequested == 0 && !leaveOnQuitSignal()) runFrame();
+    finishBackgroundSave();
     platform::closeGraphics();
     return 0;
 }
@@ -86,6 +88,8 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
             platform::endReplay();
         }
     }
+    // A save on its way to the disk ends before the program does.
+    finishBackgroundSave();
     report();
     platform::stopRecording();
     platform::closeGraphics();

@@ -142,6 +142,8 @@ void TGame::saveAfterArrival() {
     if (!takeBackgroundSaveResult(why)) myGui->noteSaveFailure(why);
     if (arrivalToSave == 0) return;
     arrivalToSave = 0;
-    platform::print("saving on arrival in scene " + std::to_string(gameLogic->currentSceneID));
     saveOnArrival();
+    // Said once the save before it has reached the disk: a test that kills the
+    // game knows the file holds this arrival or the one before.
+    platform::print("saving on arrival in scene " + std::to_string(gameLogic->currentSceneID));
 }

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/game_wide.h"
+#include "game/game.h"
+#include "gui/gui.h"
 #include "menus/story.h"
 #include "platform/platform.h"
 #include "platform/recording_session.h"
@@ -52,6 +54,8 @@ std::string stateReport() {
     number("guiMode", guiMode);
     number("objectInHand", objectInHand);
     number("dialogue", story ? story->currentDialogID : -1);
+    // How often this game told the player a save had failed (a box or a line).
+    number("saveFailuresShown", gameApp && gameApp->myGui ? gameApp->myGui->saveFailuresShown : 0);
     if (!gameLogic) return out;
     const TGameLogic& logic = *gameLogic;
     number("currentSceneID", logic.currentSceneID);

@@ -245,6 +245,7 @@ public:
     std::string saveFailure;
     std::string saveNotice;
     int saveNoticeUntil = 0;
+    int saveFailuresShown = 0;
 };
 
 // The navigation cursor a point of an adventure scene shows: 0..4 the way icons,

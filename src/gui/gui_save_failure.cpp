@@ -28,6 +28,7 @@ void centred(const std::string& text, float y) {
 
 void TGui::tellSaveFailed(const std::string& why) {
     saveFailure = why;
+    ++saveFailuresShown;
     guiMode = 10;
     platform::flushMouse();
 }
@@ -60,6 +61,7 @@ void TGui::drawSaveFailure() {
 
 void TGui::noteSaveFailure(const std::string& why) {
     saveNotice = "The game could not be saved: " + why + ".";
+    ++saveFailuresShown;
     saveNoticeUntil = static_cast<int>(platform::millisecs()) + noticeMilliseconds;
 }
 

@@ -11,6 +11,7 @@
 #include "game/app.h"
 #include "game/data_folder.h"
 #include "game/game.h"
+#include "game/save_on_arrival.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
 #include "platform/headless/headless_backend.h"
@@ -31,6 +32,7 @@ public:
         std::filesystem::current_path(HM_DATA_DIR);
     }
     ~GameDriver() {
+        finishBackgroundSave();  // the save of the last arrival, before its folder goes
         std::filesystem::current_path(previous);
         resetGameWide();
     }
