@@ -58,6 +58,8 @@ int runGameLoop() {
 
 int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame,
             const std::function<void()>& beforePresent) {
+    // A signal during start-up: nothing is in play yet, so leave before the screen opens.
+    if (leaveOnQuitSignal()) return 0;
     std::string error;
     if (!options.recordPath.empty() && !platform::startRecording(options.recordPath, error)) {
         cannotStart(error);

@@ -43,6 +43,9 @@ sdl::ImageTextures& texturesFor(Sheet& sheet) {
 }  // namespace
 
 SdlBackend::SdlBackend() : startTicks_(SDL_GetTicks64()) {
+    // SIGTERM and SIGINT are the game's own (platform/signals.h); SDL's would turn
+    // them into a close request, which the intro ignores and a scene only questions.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!videoReady_) std::fprintf(stderr, "screen: no video device (%s)\n", SDL_GetError());
 }
