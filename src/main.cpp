@@ -16,6 +16,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_loss.h"
+#include "platform/sdl/error_window.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/signals.h"
 

@@ -346,27 +346,4 @@ uintptr_t SdlBackend::focusWindow() { return window_ ? SDL_GetWindowID(window_) 
 
 std::shared_ptr<Backend> makeSdlBackend() { return std::make_shared<SdlBackend>(); }
 
-bool showErrorWindow(const std::string& title, const std::string& text) {
-    // SDL's window on X11 does not wrap: break the text at spaces into short lines.
-    std::string wrapped;
-    size_t lineLength = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (lineLength > 0 && lineLength + 1 + word.size() > 64) {
-            wrapped += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            wrapped += ' ';
-            ++lineLength;
-        }
-        wrapped += word;
-        lineLength += word.size();
-        start = end + 1;
-    }
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr) == 0;
-}
-
 }  // namespace platform
