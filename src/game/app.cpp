@@ -73,8 +73,9 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
     if (!startGame()) return 1;
     platform::installQuitSignals();
     bool reported = false;
+    bool reportWritten = true;
     auto report = [&] {
-        if (!reported && !options.dumpPath.empty()) writeStateReport(options.dumpPath);
+        if (!reported && !options.dumpPath.empty()) reportWritten = writeStateReport(options.dumpPath);
         reported = true;
     };
     while (quitRequested == 0 && !leaveOnQuitSignal()) {
@@ -91,5 +92,6 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
     report();
     platform::stopRecording();
     platform::closeGraphics();
-    return 0;
+    // A report that was asked for and could not be written fails the run.
+    return reportWritten ? 0 : 1;
 }
