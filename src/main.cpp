@@ -16,9 +16,14 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_loss.h"
+#include "platform/sdl/error_window.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/signals.h"
 
 int main(int argc, char** argv) {
+    // Before anything is written: a SIGTERM or SIGINT during start-up is only
+    // noted, and the game leaves at its first chance, leaving no half-written file.
+    platform::installQuitSignals();
     CommandLine options;
     std::string error;
     if (!parseCommandLine(argc, argv, options, error)) {

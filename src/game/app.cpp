@@ -60,6 +60,8 @@ int runGameLoop() {
 
 int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame,
             const std::function<void()>& beforePresent) {
+    // A signal during start-up: nothing is in play yet, so leave before the screen opens.
+    if (leaveOnQuitSignal()) return 0;
     std::string error;
     if (!options.recordPath.empty() && !platform::startRecording(options.recordPath, error)) {
         cannotStart(error);
@@ -73,8 +75,9 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
     if (!startGame()) return 1;
     platform::installQuitSignals();
     bool reported = false;
+    bool reportWritten = true;
     auto report = [&] {
-        if (!reported && !options.dumpPath.empty()) writeStateReport(options.dumpPath);
+        if (!reported && !options.dumpPath.empty()) reportWritten = writeStateReport(options.dumpPath);
         reported = true;
     };
     while (quitRequested == 0 && !leaveOnQuitSignal()) {
@@ -93,5 +96,6 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
     report();
     platform::stopRecording();
     platform::closeGraphics();
-    return 0;
+    // A report that was asked for and could not be written fails the run.
+    return reportWritten ? 0 : 1;
 }

@@ -17,6 +17,7 @@ struct CommandLine;
 // The whole run as the command line asks: recording or replay, start-up, the
 // frames, the state report. `beforeFrame`, when given, runs before every frame
 // and ends the run by returning false; `beforePresent` is runFrame's. Returns the
-// process exit status.
+// process exit status: 1 when the game could not start or the state report could
+// not be written.
 int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame = {},
             const std::function<void()>& beforePresent = {});

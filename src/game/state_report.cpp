@@ -1,6 +1,8 @@
 #include "game/state_report.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -82,10 +84,14 @@ std::string stateReport() {
 }
 
 bool writeStateReport(const std::string& path) {
-    std::ofstream file(path, std::ios::binary);
-    file << stateReport();
-    file.close();
-    if (file) return true;
-    platform::print("Hollowmere could not write the state report " + path);
+    const std::string text = stateReport();
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    // A full disk may show only when the file is closed.
+    if (file && std::fclose(file) != 0) written = false;
+    if (written) return true;
+    const std::string why = errno != 0 ? std::strerror(errno) : "the file could not be written";
+    platform::print("Hollowmere could not write the state report " + path + ": " + why);
     return false;
 }

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// Installs the handlers. They replace SDL's own, which would only turn the
-// signal into a window close request (a question in a scene, nothing in the intro).
+// Installs the handlers; main does so first thing, before anything is written.
+// SDL is told to install none of its own, which would only turn the signal into
+// a window close request (a question in a scene, nothing in the intro).
 void installQuitSignals();
 
 // The signal that asked the game to leave, 0 when none has arrived.

@@ -43,6 +43,9 @@ sdl::ImageTextures& texturesFor(Sheet& sheet) {
 }  // namespace
 
 SdlBackend::SdlBackend() : startTicks_(SDL_GetTicks64()) {
+    // SIGTERM and SIGINT are the game's own (platform/signals.h); SDL's would turn
+    // them into a close request, which the intro ignores and a scene only questions.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!videoReady_) std::fprintf(stderr, "screen: no video device (%s)\n", SDL_GetError());
 }
@@ -342,28 +345,5 @@ void SdlBackend::showPointer(bool visible) {
 uintptr_t SdlBackend::focusWindow() { return window_ ? SDL_GetWindowID(window_) : 0; }
 
 std::shared_ptr<Backend> makeSdlBackend() { return std::make_shared<SdlBackend>(); }
-
-bool showErrorWindow(const std::string& title, const std::string& text) {
-    // SDL's window on X11 does not wrap: break the text at spaces into short lines.
-    std::string wrapped;
-    size_t lineLength = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (lineLength > 0 && lineLength + 1 + word.size() > 64) {
-            wrapped += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            wrapped += ' ';
-            ++lineLength;
-        }
-        wrapped += word;
-        lineLength += word.size();
-        start = end + 1;
-    }
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr) == 0;
-}
 
 }  // namespace platform

@@ -88,8 +88,4 @@ private:
 // The backend the game runs on.
 std::shared_ptr<Backend> makeSdlBackend();
 
-// A message window for a player who started the game from a desktop and sees no
-// console. False when no window could be shown (no display).
-bool showErrorWindow(const std::string& title, const std::string& text);
-
 }  // namespace platform
