@@ -20,6 +20,9 @@ void installQuitSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    // A write past a file size limit then fails as on a full disk, and the player
+    // is told, instead of the game being killed with the progress in memory.
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 int quitSignal() { return received; }

@@ -7,14 +7,13 @@ usage: full_disk_replay.py HOLLOWMERE DATA_DIR TOOL RECORDING
 
 The game replays RECORDING (a whole game that leaves for the main menu and
 continues now and then) headless. After a dozen arrivals its file size limit is
-lowered, as a full disk would stop it (SIGXFSZ is ignored: writes fail with
-EFBIG). The recording's next return to the main menu then fails, so the replay
+lowered, as a full disk would stop it (the game ignores SIGXFSZ, so its writes
+fail with EFBIG instead of killing it). The recording's next return to the main menu then fails, so the replay
 goes on in the game where the player was kept, and ends there.
 """
 import os
 import pathlib
 import resource
-import signal
 import subprocess
 import sys
 import tempfile
@@ -36,7 +35,7 @@ def main():
         env = dict(os.environ, XDG_DATA_HOME=home)
         command = [game, "--headless", "--data", data, "--replay", recording, "--dump", str(dump)]
         run = subprocess.Popen(command, env=env, cwd=home, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                               text=True, preexec_fn=lambda: signal.signal(signal.SIGXFSZ, signal.SIG_IGN))
+                               text=True)
         output = []
         arrivals = 0
         for line in run.stdout:
