@@ -22,7 +22,7 @@ void drawCentredText(const std::string& text, int centreX, int y) {
 // the name. A refused name is told under that window.
 constexpr int rowX = 530, rowsRight = 769;
 constexpr int welcomeWidth = 360;
-constexpr int nameFieldWidth = 340;
+constexpr int nameFieldWidth = 300;
 constexpr int nameMessageY = 395, nameMessageWidth = 600;
 
 // Window pictures and where they are drawn.

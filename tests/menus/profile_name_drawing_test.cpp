@@ -1,5 +1,7 @@
 // Names as the menu draws them: cut with "..." where they are wider than
 // their place, and with a mark for every character the font cannot draw.
+#include <algorithm>
+
 #include "menus/menu_fixture.h"
 
 namespace {
@@ -48,7 +50,10 @@ TEST_F(MenuTest, NamesWiderThanTheirPlaceAreCutWithAnEllipsis) {
     ASSERT_TRUE(field);
     EXPECT_TRUE(endsInEllipsis(field->name)) << field->name;
     EXPECT_GE(field->x, layoutX(462)) << "inside the name field";
-    EXPECT_LE(field->x + field->w, layoutX(820));
+    const auto caret = std::find_if(texts.begin(), texts.end(), [](const auto& call) { return call.name == "_"; });
+    ASSERT_NE(caret, texts.end());
+    EXPECT_NEAR(caret->x, field->x + field->w, 1) << "right after the name as drawn";
+    EXPECT_LE(caret->x + caret->w, layoutX(820)) << "the caret too";
     EXPECT_EQ(menu.tempPlayerName, "WWWWWWWWWW") << "only the drawing is cut";
 }
 
