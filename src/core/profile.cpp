@@ -2,6 +2,7 @@
 
 #include "core/game_wide.h"
 #include "core/settings.h"
+#include "platform/file_probe.h"
 
 void TProfile::createNewProfile(const std::string& name) {
     version = 1;
@@ -17,7 +18,11 @@ std::string saveFilePath(const std::string& playerName) {
 
 bool isSafeProfileName(const std::string& name, std::string* why) {
     std::string problem;
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
+    if (name.size() > kLongestProfileName)
+        problem = "it is longer than " + std::to_string(kLongestProfileName) + " bytes";
+    else if (name.find_first_not_of(' ') == std::string::npos)
+        problem = name.empty() ? "it is empty" : "it is only spaces";
+    else if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
         problem = "it holds a path separator";
     else if (name.find("..") != std::string::npos)
         problem = "it holds \"..\"";
@@ -28,14 +33,25 @@ bool isSafeProfileName(const std::string& name, std::string* why) {
     return problem.empty();
 }
 
+bool saveFileCanBeCreated(const std::string& playerName, std::string* why) {
+    return platform::fileCanBeCreated(saveFilePath(playerName), why);
+}
+
+std::string trimmedProfileName(const std::string& typed) {
+    const size_t first = typed.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+}
+
 std::vector<std::string> profileNamesIn(const std::string& text) {
     std::vector<std::string> names;
     size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos;
-         start = end + 1, end = text.find('\n', start)) {
-        std::string line = text.substr(start, end - start);
-        if (!line.empty()) line.pop_back();
-        names.push_back(line);
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) names.push_back(text.substr(start, end - start));
+        // CR LF is one line end.
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return names;
 }

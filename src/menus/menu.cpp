@@ -54,6 +54,7 @@ void TMenu::init() {
     timerLogoLastCheck = static_cast<float>(platform::millisecs());
     initAllButtons();
     tempPlayerName.clear();
+    nameProblem.clear();
     cursorAlpha = 1;
     cursorAnim = 0;
     bioFadeDirection = -1;

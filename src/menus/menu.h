@@ -74,6 +74,9 @@ public:
     // on the difficulty screen (a damaged save kept aside) or the main screen
     // (a save that must be left as it is).
     std::string saveProblem, saveProblemNext;
+    // Said under the name entry when the typed name was refused (one of
+    // nameMessage), until the player types again; empty otherwise.
+    std::string nameProblem;
 
     virtual ~TMenu() = default;
     virtual void initAllButtons();
@@ -98,10 +101,12 @@ public:
     virtual void updateLogo(float time);
     virtual void drawLogo();
 
-    // The new-profile screen's Enter and OK: makes the name the current profile
-    // and appends it to the profile file. A name another profile already has is
-    // refused (the two would share one save file); false then.
-    bool createProfile(const std::string& name);
+    // The new-profile screen's Enter and OK: makes the name, without the spaces
+    // around it, the current profile and appends it to the profile file. An
+    // empty name, one another profile already has (the two would share one
+    // save file) and one no save file can have are refused: false then, and
+    // nameProblem says why.
+    bool createProfile(const std::string& typed);
 
 private:
     // The queued pictures in load order: where each goes and its file.
@@ -131,6 +136,13 @@ private:
     void drawNameEntry();
     void drawButton(int id, int picture, bool withPressed = true);
 };
+
+// What the name entry says of a name it refuses.
+namespace nameMessage {
+inline const std::string empty = "Please type a name.";
+inline const std::string taken = "A profile has that name already.";
+inline const std::string unsaveable = "No game can be saved under that name.";
+}  // namespace nameMessage
 
 // Screen and button numbers.
 namespace menuscreen {

@@ -15,6 +15,16 @@ void drawCentredText(const std::string& text, int centreX, int y) {
                        static_cast<float>(y));
 }
 
+// Where names are drawn and how wide they may be: a name wider than its place
+// is cut with "...". The profile rows start at x 530 in a box ending at 769;
+// the welcome line is the top of the Profiles button (150..558); the name
+// field of the new-profile window (462..820) keeps room for the caret after
+// the name. A refused name is told under that window.
+constexpr int rowX = 530, rowsRight = 769;
+constexpr int welcomeWidth = 360;
+constexpr int nameFieldWidth = 300;
+constexpr int nameMessageY = 395, nameMessageWidth = 600;
+
 // Window pictures and where they are drawn.
 struct WindowPlace {
     int x, y;
@@ -79,7 +89,7 @@ void TMenu::drawMain() {
         drawAt(mouseOverButton == id ? imageMenuButtonOver[id] : imageMenuButton[id], b.posX, b.posY);
         if (buttonPressed == id) drawAt(imageMenuButtonPressed[id], b.posX, b.posY);
     }
-    drawCentredText(currentProfile->playerName, 350, 278);
+    drawCentredText(platform::fitText(currentProfile->playerName, welcomeWidth), 350, 278);
     drawSaveProblem(690);
     platform::setAlpha(bioFadeValue);
     drawAt(imageBio[static_cast<size_t>(currentBioId)], 751, 125);
@@ -97,7 +107,8 @@ void TMenu::drawProfiles() {
         if (menuProfile[row].isUsed == 0) continue;
         if (menuProfile[row].isSelected == 1) platform::setColor(255, 255, 0);
         else platform::setColor(255, 255, 255);
-        platform::drawText(menuProfile[row].name, layoutX(530), static_cast<float>(235 + 40 * row));
+        platform::drawText(platform::fitText(menuProfile[row].name, rowsRight - rowX), layoutX(rowX),
+                           static_cast<float>(235 + 40 * row));
     }
     platform::setColor(255, 255, 255);
     drawButton(5, 5);
@@ -138,10 +149,15 @@ void TMenu::drawNameEntry() {
     drawButton(13, 5, false);
     platform::setImageFont(fontNewProfile);
     platform::setColor(0, 0, 0);
-    drawCentredText(tempPlayerName, 639, 250);
+    const std::string shown = platform::fitText(tempPlayerName, nameFieldWidth);
+    drawCentredText(shown, 639, 250);
     platform::setAlpha(cursorAlpha);
-    platform::drawText("_", layoutX(639) + static_cast<float>(platform::textWidth(tempPlayerName) / 2), 250);
+    platform::drawText("_", layoutX(639) + static_cast<float>(platform::textWidth(shown) / 2), 250);
     platform::setAlpha(1);
     platform::setImageFont(fontProfilesList);
+    if (!nameProblem.empty()) {
+        platform::setColor(255, 214, 140);
+        drawCentredText(platform::fitText(nameProblem, nameMessageWidth), 639, nameMessageY);
+    }
     platform::setColor(255, 255, 255);
 }

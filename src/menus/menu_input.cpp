@@ -5,6 +5,7 @@
 
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
+#include "core/profile.h"
 #include "core/settings.h"
 #include "menus/menu.h"
 
@@ -95,16 +96,19 @@ void TMenu::checkInput() {
 }
 
 void TMenu::checkNameKeys() {
-    constexpr size_t longestName = 10;
+    constexpr size_t mostLetters = 10;  // counted with the spaces before them
     const int typed = platform::getChar();
-    if (typed > 0 && typed < 128 && std::isalpha(typed) && tempPlayerName.size() < longestName)
+    if (typed > 0) nameProblem.clear();
+    if (typed > 0 && typed < 128 && std::isalpha(typed) && tempPlayerName.size() < mostLetters)
         tempPlayerName += static_cast<char>(typed);
     if (platform::keyHit(platform::KEY_SPACE)) {
-        tempPlayerName += ' ';
+        if (tempPlayerName.size() < kLongestProfileName) tempPlayerName += ' ';
+        nameProblem.clear();
         platform::flushKeys();
     }
     if (platform::keyHit(platform::KEY_BACKSPACE)) {
         tempPlayerName.clear();
+        nameProblem.clear();
         platform::flushKeys();
     }
     if (platform::keyHit(platform::KEY_ENTER)) {

@@ -6,9 +6,30 @@
 #include "menus/menu.h"
 #include "platform/files.h"
 
+namespace {
+
+// A name as the console shows it: a huge one only begins.
+std::string forConsole(const std::string& name) {
+    constexpr size_t shown = 64;
+    if (name.size() <= shown) return name;
+    return name.substr(0, shown) + "... (" + std::to_string(name.size()) + " bytes)";
+}
+
+// Why a profile of this name could never be saved; empty when it can.
+std::string problemOfName(const std::string& name) {
+    std::string why;
+    if (!isSafeProfileName(name, &why)) return why;
+    if (!saveFileCanBeCreated(name, &why)) return "its save file cannot be created (" + why + ")";
+    return {};
+}
+
+}  // namespace
+
 void TMenu::writeProfile(const std::string& name) {
     std::string text;
     platform::readWholeFile(profilesFilePath(), text);
+    // A list edited by hand may lack its last line end: the name must not join that line.
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
     text += name + "\r\n";
     if (!platform::writeWholeFile(profilesFilePath(), text))
         platform::print("profiles file could not be written: " + profilesFilePath());
@@ -22,10 +43,10 @@ void TMenu::loadProfiles() {
     for (const std::string& name : profileNamesIn(text)) {
         if (row == static_cast<int>(menuProfile.size())) break;
         // The file is the player's to edit; a name that would lead a save path
-        // out of the data folder or onto another file is never used.
-        std::string why;
-        if (!isSafeProfileName(name, &why)) {
-            platform::print("profile name refused, " + why + ": " + name);
+        // out of the data folder or onto another file, or that no save could
+        // have, is never used. Its line stays as it is: the player may mend it.
+        if (const std::string why = problemOfName(name); !why.empty()) {
+            platform::print("profile name refused, " + why + ": " + forConsole(name));
             continue;
         }
         menuProfile[row].name = name;
@@ -84,12 +105,25 @@ void TMenu::deleteProfile(int row) {
     clearProfileSelected();
 }
 
-bool TMenu::createProfile(const std::string& name) {
+bool TMenu::createProfile(const std::string& typed) {
+    const std::string name = trimmedProfileName(typed);
+    nameProblem.clear();
+    if (name.empty()) {
+        platform::print("profile name refused, it is empty");
+        nameProblem = nameMessage::empty;
+        return false;
+    }
     std::string text;
     platform::readWholeFile(profilesFilePath(), text);
     const std::vector<std::string> names = profileNamesIn(text);
     if (std::find(names.begin(), names.end(), name) != names.end()) {
         platform::print("a profile named \"" + name + "\" exists already");
+        nameProblem = nameMessage::taken;
+        return false;
+    }
+    if (const std::string why = problemOfName(name); !why.empty()) {
+        platform::print("profile name refused, " + why + ": " + forConsole(name));
+        nameProblem = nameMessage::unsaveable;
         return false;
     }
     platform::print("create new profile " + name);

@@ -32,6 +32,7 @@ void TMenu::act(int id) {
         if (id == 6) {
             if (numberOfProfiles < 5) {
                 tempPlayerName.clear();
+                nameProblem.clear();
                 cursorAlpha = 1;
                 cursorAnim = 0;
                 menuState = menuscreen::newProfile;
@@ -73,7 +74,7 @@ void TMenu::act(int id) {
         if (id == 12) menuState = menuscreen::main;
         break;
     case menuscreen::newProfile:
-        if (id == 13 && !tempPlayerName.empty()) createProfile(tempPlayerName);
+        if (id == 13) createProfile(tempPlayerName);
         break;
     case menuscreen::deleteProfile:
         if (id == 14) deleteProfile(profileSelected);

@@ -21,7 +21,7 @@ int Font::textWidth(const std::string& text) const {
     if (!face || text.empty()) return 0;
     if (const auto known = widths_.find(text); known != widths_.end()) return known->second;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(ttf(*this), text.c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(ttf(*this), text.c_str(), &w, &h) != 0) w = 0;  // not measured again each frame
     if (widths_.size() >= 1024) widths_.clear();  // bounded: typed names would grow it for ever
     widths_.emplace(text, w);
     return w;

@@ -293,6 +293,9 @@ void drawText(const std::string& text, float x, float y) {
 }
 int textWidth(const std::string& text) { return currentFont ? currentFont->textWidth(text) : 0; }
 int textHeight() { return currentFont ? currentFont->height() : 0; }
+std::string fitText(const std::string& text, int maxWidth) {
+    return currentFont ? currentFont->fitted(text, maxWidth) : text;
+}
 
 // ---- input
 int mouseX() { return input.mouseX(); }

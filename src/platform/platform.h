@@ -98,6 +98,9 @@ FontPtr currentImageFont();
 void drawText(const std::string& text, float x, float y);
 int textWidth(const std::string& text);
 int textHeight();
+// The text as the current font can show it in `maxWidth` pixels: a mark for
+// each character the font lacks, and cut with "..." when it is wider.
+std::string fitText(const std::string& text, int maxWidth);
 
 // ---- input
 int mouseX();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "core/game_wide.h"
@@ -11,6 +13,7 @@
 #include "core/settings.h"
 #include "menus/menu.h"
 #include "platform/files.h"
+#include "platform/font.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
@@ -84,6 +87,26 @@ protected:
         for (const std::string& printedLine : platform::capturedConsole())
             if (printedLine == line) return true;
         return false;
+    }
+
+    // The menu's two fonts from a font of the system (the game's own lies in
+    // its data pack), so that drawn texts have their real widths.
+    void useFonts(const char* file = "/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf") {
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+        menu.fontProfilesList = platform::openFont(bytes, file, 32, platform::FONT_BOLD);
+        menu.fontNewProfile = platform::openFont(bytes, file, 48, platform::FONT_BOLD);
+        ASSERT_TRUE(menu.fontProfilesList && menu.fontNewProfile) << file;
+    }
+
+    // The texts of one drawn frame of the menu.
+    std::vector<platform::DrawCall> drawnTexts() {
+        backend->cls();
+        menu.draw();
+        std::vector<platform::DrawCall> texts;
+        for (const platform::DrawCall& call : backend->currentFrame())
+            if (call.kind == platform::DrawCall::Kind::Text) texts.push_back(call);
+        return texts;
     }
 
     std::vector<std::string> rowNames() const {

@@ -16,7 +16,7 @@ TEST_F(MenuTest, ProfileFileLinesBecomeRowsAndTheFirstIsCurrent) {
     profiles("Anna\r\nBen\r\nCleo\r\nDan\r\nEve\r\nFinn\r\nleft over");
     startMenu();
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Anna", "Ben", "Cleo", "Dan", "Eve"}))
-        << "a sixth line and the text after the last line end are ignored";
+        << "the lines after the fifth name are ignored";
     EXPECT_EQ(menu.numberOfProfiles, 5);
     EXPECT_EQ(currentProfile->playerName, "Anna");
     EXPECT_EQ(currentProfile->saveGameFile, "saveAnna");
@@ -52,14 +52,14 @@ TEST_F(MenuTest, NameEntryTakesLettersToTenThenSpacesAndEnterCreatesTheProfile) 
     EXPECT_TRUE(printed("create new profile Anna"));
 }
 
-TEST_F(MenuTest, OkWithAnEmptyNameOnlyClicksButEnterTakesIt) {
+TEST_F(MenuTest, NeitherOkNorEnterTakesAnEmptyName) {
     startMenu();
     press(at::nameOk.x, at::nameOk.y);
     EXPECT_EQ(menuState, menuscreen::newProfile);
     key(platform::KEY_ENTER);
-    EXPECT_EQ(menuState, menuscreen::main);
-    EXPECT_EQ(profileFile(), "\r\n");
-    EXPECT_EQ(saveFilePath(currentProfile->playerName), data.path().string() + "\\save.bmo");
+    EXPECT_EQ(menuState, menuscreen::newProfile) << "a profile without a name would save to \"save.bmo\"";
+    EXPECT_EQ(platform::fileType(data / "profiles.txt"), platform::FileType::None);
+    EXPECT_EQ(menu.nameProblem, nameMessage::empty);
 }
 
 TEST_F(MenuTest, ANameThatExistsIsRefusedSoTwoProfilesNeverShareASave) {

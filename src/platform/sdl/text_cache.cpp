@@ -14,7 +14,23 @@ constexpr int kGap = 1;
 // are kept.
 constexpr size_t kLooseStrings = 16;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;  // what FreeType renders into
+// Texts that fail are rare (far too wide, or nothing to draw): a few are kept.
+constexpr size_t kFailedStrings = 32;
 }  // namespace
+
+bool TextCache::failedBefore(const Font& font, const std::string& text) {
+    const auto found = failed_.find(KeyView{font.face.get(), text});
+    if (found == failed_.end()) return false;
+    if (!found->second.expired()) return true;
+    failed_.erase(found);  // another font now has that address
+    return false;
+}
+
+const TextCache::Entry* TextCache::fail(const Font& font, const std::string& text) {
+    if (failed_.size() >= kFailedStrings) failed_.clear();
+    failed_.emplace(Key{font.face.get(), text}, font.face);
+    return nullptr;
+}
 
 const TextCache::Entry* TextCache::find(const Font& font, const std::string& text) {
     auto found = index_.find(KeyView{font.face.get(), text});
@@ -31,13 +47,15 @@ const TextCache::Entry* TextCache::find(const Font& font, const std::string& tex
 const TextCache::Entry* TextCache::get(SDL_Renderer* renderer, const Font& font, const std::string& text) {
     if (!renderer || !font.face || text.empty()) return nullptr;
     if (const Entry* known = find(font, text)) return known;
+    if (failedBefore(font, text)) return nullptr;
 
     auto* face = static_cast<TTF_Font*>(font.face.get());
+    ++renders_;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return nullptr;
+    if (!rendered) return fail(font, text);
     SDL_Surface* surface = rendered->format->format == kFormat ? rendered : SDL_ConvertSurfaceFormat(rendered, kFormat, 0);
     if (surface != rendered) SDL_FreeSurface(rendered);
-    if (!surface) return nullptr;
+    if (!surface) return fail(font, text);
 
     Item item{Key{font.face.get(), text}, font.face, Entry{}, false};
     std::list<Item>* items = nullptr;
@@ -53,7 +71,7 @@ const TextCache::Entry* TextCache::get(SDL_Renderer* renderer, const Font& font,
         items = &loose_;
     }
     SDL_FreeSurface(surface);
-    if (!item.entry.texture) return nullptr;
+    if (!item.entry.texture) return fail(font, text);
 
     items->push_front(std::move(item));
     index_[items->front().key] = {items, items->begin()};
@@ -117,6 +135,7 @@ void TextCache::clear() {
     loose_.clear();
     pages_.clear();
     index_.clear();
+    failed_.clear();  // a new renderer may manage what the old one could not
 }
 
 }  // namespace platform::sdl

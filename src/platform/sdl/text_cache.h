@@ -35,10 +35,13 @@ public:
     ~TextCache() { clear(); }
 
     // nullptr when the text cannot be rendered. The entry stays valid until
-    // the next call.
+    // the next call. A text that failed is not tried again with that font:
+    // a huge one would cost a long render every frame.
     const Entry* get(SDL_Renderer* renderer, const Font& font, const std::string& text);
     // Destroys the textures; call while their renderer still exists.
     void clear();
+    // How many texts were rendered through FreeType, failures included.
+    size_t renders() const { return renders_; }
 
 private:
     using Key = std::pair<const void*, std::string>;
@@ -66,6 +69,8 @@ private:
     };
 
     const Entry* find(const Font& font, const std::string& text);
+    bool failedBefore(const Font& font, const std::string& text);
+    const Entry* fail(const Font& font, const std::string& text);
     // The page a w x h string goes on, and where; nullptr when it must have a
     // texture of its own.
     Page* place(SDL_Renderer* renderer, int w, int h, SDL_Rect& at);
@@ -78,6 +83,8 @@ private:
     std::list<Page> pages_;          // in the order they were (re)started; items keep their address
     std::list<Item> loose_;          // strings with a texture of their own, most recent first
     std::map<Key, std::pair<std::list<Item>*, std::list<Item>::iterator>, KeyLess> index_;
+    std::map<Key, std::weak_ptr<void>, KeyLess> failed_;  // texts that could not be rendered, by font
+    size_t renders_ = 0;
 };
 
 }  // namespace platform::sdl
