@@ -71,6 +71,7 @@ void TGui::drawSaveNotice() {
         saveNotice.clear();
         return;
     }
+    platform::setBlend(platform::Blend::Alpha);
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);
     platform::drawImage(blackLabel, layoutX(140), 20);

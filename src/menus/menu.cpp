@@ -69,8 +69,10 @@ void TMenu::init() {
         menuState = menuscreen::newProfile;
     } else {
         platform::print("profiles file exists");
-        noProfile = 0;
         loadProfiles();
+        // A list without a name the game can use: after the logos a profile is
+        // named first, as without a list, so that no game is saved under no name.
+        noProfile = numberOfProfiles == 0 ? 1 : 0;
     }
 }
 

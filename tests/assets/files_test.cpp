@@ -6,15 +6,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "support/file_size_limit.h"
 #include "temp_folder.h"
 
 namespace {
@@ -177,17 +176,10 @@ TEST(Files, AFailedWriteSaysWhy) {
 
     // A real full disk: the file size limit stops the write part-way.
     TempFolder folder;
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string why;
-    const bool written = platform::writeWholeFile(folder / "saveAnna.bmo", std::string(5000, 'x'), &why);
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(underFileSizeLimit(1000, [&] {
+        return platform::writeWholeFile(folder / "saveAnna.bmo", std::string(5000, 'x'), &why);
+    }));
     EXPECT_EQ(why, "the disk is full");
 }
 

@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "recordings"))
-from check_replay import report_lines  # noqa: E402
+from check_replay import fresh_player_folder, report_lines  # noqa: E402
 
 ARRIVALS_BEFORE_FULL = 12
 
@@ -28,9 +28,7 @@ ARRIVALS_BEFORE_FULL = 12
 def main():
     game, data, tool, recording = (os.path.abspath(a) for a in sys.argv[1:5])
     with tempfile.TemporaryDirectory() as home:
-        folder = pathlib.Path(home, "TalvoGames", "Hollowmere")
-        folder.mkdir(parents=True)
-        (folder / "settings.txt").write_bytes(b"0\r\n8\r\n6\r\n")
+        folder = fresh_player_folder(home)
         dump = pathlib.Path(home, "report.txt")
         env = dict(os.environ, XDG_DATA_HOME=home)
         command = [game, "--headless", "--data", data, "--replay", recording, "--dump", str(dump)]

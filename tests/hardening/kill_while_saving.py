@@ -21,6 +21,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "recordings"))
+from check_replay import fresh_player_folder  # noqa: E402
+
 ARRIVAL = re.compile(r"saving on arrival in scene (\d+)")
 
 
@@ -33,9 +36,7 @@ def saved_scene(tool, path):
 
 
 def one_round(game, data, tool, recording, rng, home):
-    folder = pathlib.Path(home, "TalvoGames", "Hollowmere")
-    folder.mkdir(parents=True)
-    (folder / "settings.txt").write_bytes(b"0\r\n8\r\n6\r\n")
+    folder = fresh_player_folder(home)
     env = dict(os.environ, XDG_DATA_HOME=home)
     kill_after = rng.randint(1, 40)
     delay = rng.uniform(0, 0.02)

@@ -47,6 +47,20 @@ TEST_P(ProfileList, FileBecomesTheRowsItNames) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ProfileList, testing::ValuesIn(listCases));
 
+// Nothing to play under: the menu opens on the name entry, as with no list at
+// all, and not on a main screen whose game would be saved under no name.
+TEST_F(MenuTest, AListWithoutAUsableNameOpensTheNameEntry) {
+    for (const std::string& file : {std::string("\r\n \r\n"), huge + "\r\n", std::string("../x\n")}) {
+        profiles(file);
+        startMenu();
+        EXPECT_EQ(menu.numberOfProfiles, 0);
+        EXPECT_EQ(menu.noProfile, 1) << "the logos lead to the name entry";
+    }
+    profiles("Anna\r\n");
+    startMenu();
+    EXPECT_EQ(menu.noProfile, 0);
+}
+
 TEST_F(MenuTest, RefusedListNamesAreSaidOnTheConsoleAndAHugeOneOnlyBegins) {
     profiles(tooLong + "\r\n" + huge + "\r\nAnna\r\n");
     startMenu();

@@ -3,14 +3,12 @@
 // the adventure scene it was entered from.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <filesystem>
 
 #include "platform/files.h"
 #include "progress/record_diff.h"
 #include "progress/save_game_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -97,16 +95,7 @@ TEST(SaveGameFile, ARealFullDiskLeavesTheOldSaveLoadable) {
     ASSERT_TRUE(writeSaveFile(path, newGame()));
 
     // The file size limit makes the write fail part-way, as a full disk does.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = writeSaveFile(path, laterGame());
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, oldHandler);
-
+    const bool written = underFileSizeLimit(4096, [&] { return writeSaveFile(path, laterGame()); });
     EXPECT_FALSE(written);
     TGameLogic read;
     std::string problem;

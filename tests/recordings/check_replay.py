@@ -40,6 +40,15 @@ def missing_lines(expected, got, who):
     return wrong, want
 
 
+def fresh_player_folder(home):
+    """The game's data folder under `home` (its XDG_DATA_HOME), with the settings
+    every recording is played with: window, music 8, effects 6."""
+    folder = pathlib.Path(home, "TalvoGames", "Hollowmere")
+    folder.mkdir(parents=True)
+    (folder / "settings.txt").write_bytes(b"0\r\n8\r\n6\r\n")
+    return folder
+
+
 def last_frame(recording):
     frame = 0
     for line in pathlib.Path(recording).read_text().splitlines():
@@ -56,9 +65,7 @@ def main():
     game, data, recording, expected = (a if a == "-" else os.path.abspath(a) for a in sys.argv[1:5])
     window = "--window" in sys.argv[5:]
     with tempfile.TemporaryDirectory() as home:
-        settings = pathlib.Path(home, "TalvoGames", "Hollowmere")
-        settings.mkdir(parents=True)
-        (settings / "settings.txt").write_bytes(b"0\r\n8\r\n6\r\n")
+        fresh_player_folder(home)
         dump = pathlib.Path(home, "report.txt")
         env = dict(os.environ, XDG_DATA_HOME=home)
         command = [game, "--replay", recording, "--dump", str(dump)]
