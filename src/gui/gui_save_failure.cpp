@@ -71,9 +71,11 @@ void TGui::drawSaveNotice() {
         saveNotice.clear();
         return;
     }
+    // A dark strip under the words, so that they read over any scene.
+    const float width = static_cast<float>(platform::textWidth(saveNotice) + 40);
     platform::setBlend(platform::Blend::Alpha);
+    fill(0, 0, 0, 0.7f, layoutX(640) - width / 2, 18, width, 40);
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);
-    platform::drawImage(blackLabel, layoutX(140), 20);
     centred(saveNotice, 25);
 }
