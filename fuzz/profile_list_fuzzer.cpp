@@ -1,6 +1,6 @@
 // The profile list on any bytes, read by the menu as at start: at most five
-// rows, filled from the top, each a line of the file, and none a name that
-// would lead its save file out of the data folder.
+// rows, filled from the top, each a line of the file, none empty or too long,
+// and none a name that would lead its save file out of the data folder.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,14 +28,15 @@ void setUpOnce() {
     (void)ready;
 }
 
-// Whether `name` is one of the file's lines as the menu takes them: the text up
-// to a line feed, without its last character (the carriage return).
+// Whether `name` is one of the file's lines: the text between two line ends,
+// each a CR LF, a LF or a CR (the last line needs none).
 bool isLineOf(const std::string& text, const std::string& name) {
     size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
-        const size_t length = end - start;
-        if (length == name.size() + 1 && text.compare(start, name.size(), name) == 0) return true;
-        if (length == 0 && name.empty()) return true;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        if (text.compare(start, end - start, name) == 0) return true;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return false;
 }
@@ -63,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (gap) fuzzsupport::fail("a used row below an empty one");
         ++used;
         if (!isLineOf(text, row.name)) fuzzsupport::fail("row \"" + row.name + "\" is not a line of the file");
+        if (row.name.find_first_not_of(' ') == std::string::npos || row.name.size() > longestProfileName)
+            fuzzsupport::fail("row \"" + row.name + "\" is empty or longer than a name may be");
         // The save path must name a file directly inside the data folder.
         const std::string save = platform::nativePath(saveFilePath(row.name));
         if (save.compare(0, folder.size() + 1, folder + "/") != 0 ||

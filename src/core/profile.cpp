@@ -18,8 +18,8 @@ std::string saveFilePath(const std::string& playerName) {
 
 bool isSafeProfileName(const std::string& name, std::string* why) {
     std::string problem;
-    if (name.size() > kLongestProfileName)
-        problem = "it is longer than " + std::to_string(kLongestProfileName) + " bytes";
+    if (name.size() > longestProfileName)
+        problem = "it is longer than " + std::to_string(longestProfileName) + " bytes";
     else if (name.find_first_not_of(' ') == std::string::npos)
         problem = name.empty() ? "it is empty" : "it is only spaces";
     else if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)

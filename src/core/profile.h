@@ -22,14 +22,14 @@ public:
 // at most 40 bytes then, far below the 255 a file name may have. A profile
 // row shows about 19 letters of the menu font: the few longer names are cut
 // there with "..." rather than refused.
-constexpr size_t kLongestProfileName = 24;
+constexpr size_t longestProfileName = 24;
 
 // The profile list file and a profile's save file, in the data folder.
 std::string profilesFilePath();
 std::string saveFilePath(const std::string& playerName);
 
 // Whether a name may become part of a file name: not empty nor only spaces,
-// kLongestProfileName bytes at most, no path separator, no "..", no control
+// longestProfileName bytes at most, no path separator, no "..", no control
 // character. `why` says what is wrong.
 bool isSafeProfileName(const std::string& name, std::string* why = nullptr);
 

@@ -1,6 +1,8 @@
 #include "core/settings.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "platform/files.h"
@@ -25,6 +27,11 @@ void TSettings::saveSettings() {
                              "\r\n" + std::to_string(audioVolumeEffects) + "\r\n";
     if (!platform::writeWholeFile(settingsFile(), text))
         platform::print("settings file could not be written: " + settingsFile());
+}
+
+int volumeNearestMark(float offset, float markStep) {
+    const int mark = static_cast<int>(std::floor(offset / markStep + 0.5f));
+    return std::clamp(mark, 0, 10);
 }
 
 int settingsNumber(const std::string& line) {

@@ -22,6 +22,11 @@ public:
     std::string settingsFile() const;
 };
 
+// Volumes run 0..10. A slider's knob follows the pointer to the nearest of its
+// eleven marks, so that both ends can be reached: `offset` is the pointer's
+// distance from the first mark, `markStep` the distance between two marks.
+int volumeNearestMark(float offset, float markStep);
+
 // A line of the settings file as a number: an optional sign and decimal digits;
 // anything else, or nothing, is 0.
 int settingsNumber(const std::string& line);

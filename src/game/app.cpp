@@ -96,6 +96,7 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
     report();
     platform::stopRecording();
     platform::closeGraphics();
-    // A report that was asked for and could not be written fails the run.
-    return reportWritten ? 0 : 1;
+    // A start that failed once the window was open (the menu's pictures cannot be
+    // read), or a report that was asked for and could not be written, fails the run.
+    return startFailure().empty() && reportWritten ? 0 : 1;
 }

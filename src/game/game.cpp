@@ -4,6 +4,7 @@
 #include "core/game_wide.h"
 #include "core/settings.h"
 #include "game/save_on_arrival.h"
+#include "game/start_failure.h"
 #include "gui/gui.h"
 #include "menus/menu.h"
 #include "menus/story.h"
@@ -32,6 +33,14 @@ void TGame::updateGame(float time) {
     case 0:
         myMenu->checkInputLogo();
         myMenu->updateLogo(time);
+        // A pack whose menu cannot be read would leave a black screen that waits
+        // for ever: the game stops as it does when the pack is missing.
+        if (gameState == 1) {
+            if (const std::string missing = myMenu->unreadableMenuPictures(); !missing.empty()) {
+                cannotStart("the pictures of the menu cannot be read from the picture archive (" + missing + ")");
+                quitRequested = 1;
+            }
+        }
         break;
     case 1:
         // The menu may read or delete the save a worker is still writing.

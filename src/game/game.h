@@ -31,7 +31,7 @@ public:
     virtual void checkClickInScene();
     virtual void checkMazeMaps();
     // ---- the minigame host (minigame_host.cpp): puzzles by number, see minigames/minigame_table.h
-    std::array<std::shared_ptr<TMiniGame>, 14> minigames;  // empty for 4 and puzzles not built yet
+    std::array<std::shared_ptr<TMiniGame>, 14> minigames;  // empty for 4, which is no puzzle
     // Whether each puzzle had reported its object placed, so it leaves the inventory once.
     std::array<int, 14> minigameObjectPlaced{};
     virtual void createMinigames();

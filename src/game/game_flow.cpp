@@ -99,6 +99,12 @@ void TGame::switchWhileCovered() {
         gameLogic->currentSceneID = fadeTargetId;
         if (myScene->sceneType == 0 || myScene->sceneType == 3) arrivalToSave = 1;
     } else {
+        // Only a number with a puzzle is entered (never 4): a damaged scene file
+        // that names another leaves the player where they are.
+        if (!minigame(fadeTargetId)) {
+            platform::print("There is no puzzle " + std::to_string(fadeTargetId) + " to go to");
+            return;
+        }
         loadMinigame(fadeTargetId);
         gameLogic->currentSceneID = fadeTargetId;
         gameLogic->currentSceneType = 1;

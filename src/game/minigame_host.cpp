@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "game/game.h"
-#include "game/placeholder_screens.h"
 #include "gui/gui.h"
 #include "menus/story.h"
 #include "minigames/minigame.h"
@@ -65,10 +64,7 @@ void TGame::inputMiniGame(int number, int mouseX, int mouseY) {
 
 void TGame::updateMinigame(float time, int number) {
     TMiniGame* puzzle = minigame(number);
-    if (!puzzle) {
-        placeholder::updateMinigame();
-        return;
-    }
+    if (!puzzle) return;
     puzzle->update(time);
     if (puzzle->isFinished == 1 || myGui->isSkipButtonPressed == 1) {
         completeMinigame(number);
@@ -90,7 +86,6 @@ void TGame::completeMinigame(int number) {
 
 void TGame::renderMinigame(int number) {
     if (TMiniGame* puzzle = minigame(number)) puzzle->render();
-    else placeholder::drawMinigame();
 }
 
 void TGame::renderMinigameCursor(int number) {

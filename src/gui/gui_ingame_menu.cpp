@@ -26,12 +26,7 @@ constexpr Area yesArea{463, 628, 427, 476}, noArea{654, 822, 427, 476};
 constexpr int barLeft = 541;
 constexpr float knobStep = 19.1f;
 
-// The knob follows the mouse: the nearest of the eleven marks, so that both
-// ends of the bar (0 and 10) can be reached.
-int volumeAt(int x) {
-    const int value = static_cast<int>(static_cast<float>(x - (barLeft - screenOffsetX)) / knobStep + 0.5f);
-    return value < 0 ? 0 : (value > 10 ? 10 : value);
-}
+int volumeAt(int x) { return volumeNearestMark(static_cast<float>(x - (barLeft - screenOffsetX)), knobStep); }
 
 float knobX(int volume) { return static_cast<float>(barLeft - screenOffsetX) + knobStep * static_cast<float>(volume); }
 

@@ -99,6 +99,10 @@ public:
     virtual void update(float time);
     virtual void draw();
     virtual void updateLogo(float time);
+    // The pictures the menu cannot be shown or used without (its background and
+    // its five buttons) that could not be read, joined with ", "; empty when
+    // all were. Meaningful once the logos have ended.
+    std::string unreadableMenuPictures() const;
     virtual void drawLogo();
 
     // The new-profile screen's Enter and OK: makes the name, without the spaces
@@ -143,6 +147,13 @@ inline const std::string empty = "Please type a name.";
 inline const std::string taken = "A profile has that name already.";
 inline const std::string unsaveable = "No game can be saved under that name.";
 }  // namespace nameMessage
+
+// The volume bars of the options screen: the knob runs from the bar's left end
+// to its right end in ten steps, 0 to 10.
+namespace volumebar {
+constexpr int left = 514, right = 741, knobWidth = 24;
+constexpr float step = static_cast<float>(right - knobWidth - left) / 10.0f;
+}  // namespace volumebar
 
 // Screen and button numbers.
 namespace menuscreen {

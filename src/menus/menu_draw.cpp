@@ -135,7 +135,9 @@ void TMenu::drawOptions() {
     drawAt(imageMenuCheckbox, 659, 414);
     if (mouseOverButton == 0) drawAt(imageMenuCheckboxOver, 659, 414);
     if (settings->videoFullscreen == 1) drawAt(imageMenuCheckboxSelect, 659, 414);
-    const auto knobX = [](int volume) { return static_cast<int>(static_cast<float>(volume) * 22.7f + 514); };
+    const auto knobX = [](int volume) {
+        return volumebar::left + static_cast<int>(static_cast<float>(volume) * volumebar::step + 0.5f);
+    };
     drawAt(mouseOverButton == 1 ? imageMenuSliderOver : imageMenuSlider, knobX(settings->audioVolumeMusic), 257);
     drawAt(mouseOverButton == 2 ? imageMenuSliderOver : imageMenuSlider, knobX(settings->audioVolumeEffects), 335);
 }

@@ -91,6 +91,16 @@ bool TMenu::loadNextGraphic() {
     return true;
 }
 
+std::string TMenu::unreadableMenuPictures() const {
+    std::string missing;
+    auto need = [&](const platform::ImagePtr& picture, const std::string& name) {
+        if (!picture) missing += (missing.empty() ? "" : ", ") + menuFolder + name;
+    };
+    need(imageMenuBackground, "mainmenu.jpg");
+    for (size_t i = 0; i < 5; ++i) need(imageMenuButton[i], std::to_string(i) + ".png");
+    return missing;
+}
+
 void TMenu::finishLoadingGraphics() {
     while (loadNextGraphic()) {
     }

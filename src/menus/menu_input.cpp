@@ -17,8 +17,10 @@ bool strictlyInside(int x, int y, int left, int top, int right, int bottom) {
     return x > left && x < right && y > top && y < bottom;
 }
 
-// The bars give 0..9: x - 514 runs 1..226 over them.
-int volumeAt(int x) { return static_cast<int>(static_cast<float>(x - 514) / 22.7f); }
+// The pointer holds the knob by its middle.
+int volumeAt(int x) {
+    return volumeNearestMark(static_cast<float>(x - volumebar::left - volumebar::knobWidth / 2), volumebar::step);
+}
 
 }  // namespace
 
@@ -102,7 +104,7 @@ void TMenu::checkNameKeys() {
     if (typed > 0 && typed < 128 && std::isalpha(typed) && tempPlayerName.size() < mostLetters)
         tempPlayerName += static_cast<char>(typed);
     if (platform::keyHit(platform::KEY_SPACE)) {
-        if (tempPlayerName.size() < kLongestProfileName) tempPlayerName += ' ';
+        if (tempPlayerName.size() < longestProfileName) tempPlayerName += ' ';
         nameProblem.clear();
         platform::flushKeys();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The puzzles by minigame number: the host finds a puzzle's row here and calls
 // the puzzle through the TMiniGame operations, never through a switch of its own.
-// There is no minigame 4. A number without a row is a puzzle not built yet.
+// There is no minigame 4: it has no row, and the game never enters it.
 //
 // Adding a puzzle: its own minigame_<name>.h/.cpp with a TMiniGame subclass, and
 // one row in minigame_table.cpp.
@@ -23,7 +23,7 @@ struct MinigameRow {
 };
 
 const std::vector<MinigameRow>& minigameTable();
-// The row of `number`, nullptr when there is none (4, or a puzzle not built yet).
+// The row of `number`, nullptr when there is none (4, or a number outside the table).
 const MinigameRow* minigameRow(int number);
 
 // The highest minigame number.

@@ -87,12 +87,12 @@ public:
 // One step of the walkthrough behind the hint button.
 class THintSystem {
 public:
-    int status = 0;         // 0 pending, 1 done
-    int objectId = 0;       // inventory object of the step, -1 for an action
+    int status = 0;      // 0 pending, 1 done
+    int objectId = 0;    // inventory object of the step, -1 for an action
     int sceneLocationId = 0;
     std::string sceneLocationName;
-    int screenPosX = -1;    // layout position, before the screen offset
-    int screenPosY = -1;
+    int screenPosX = 0;  // layout position, before the screen offset
+    int screenPosY = 0;
 
     static constexpr const char* typeName = "THintSystem";
     static const FieldList<THintSystem>& fields();

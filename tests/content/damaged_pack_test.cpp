@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -65,6 +66,23 @@ TEST_F(DamagedPack, SceneNamesTheMemberAndTheCause) {
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find(std::string("  ") + kDamageLine), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("missing picture graphics/levels/road_car.jpg"), std::string::npos) << run.out;
+}
+
+// A pack whose menu cannot be read at all stops the game once the logos have
+// shown, with the line a missing pack gives, instead of a black menu that
+// waits for ever.
+TEST(DamagedMenu, StopsTheGameAsAMissingPackDoes) {
+    TempFolder pack, home;
+    std::filesystem::copy(HM_DATA_DIR, pack.path(), std::filesystem::copy_options::recursive);
+    for (const char* member : {"mainmenu.jpg", "0.png", "1.png", "2.png", "3.png", "4.png"})
+        overwriteMiddleOf(pack.file("graphics.zip"), std::string("graphics/menu/") + member);
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);  // the player's data of this run only
+    const ToolRun run = runProgram(HM_GAME, "--headless --frames 100000 --data '" + pack.path().string() + "'", true);
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("Hollowmere cannot start: the pictures of the menu cannot be read from the picture "
+                           "archive (zip::graphics.zip//graphics/menu/mainmenu.jpg, "),
+              std::string::npos)
+        << run.out;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/app.h"
 #include "game/data_folder.h"
 #include "game/game.h"
+#include "game/start_failure.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/settings.h"
@@ -43,8 +44,13 @@ protected:
     }
 
     // A data folder holding just the font, as the menu needs.
-    void makeDataFolder() {
+    // The smallest pack that starts: the menu's font, and the pictures the menu
+    // cannot be shown without (its background and its five buttons) unless asked.
+    void makeDataFolder(bool withMenu = true) {
         data.write("graphics/Melbourne_reg.otf", readFile(kFont));
+        if (withMenu)
+            for (const char* name : {"mainmenu.jpg", "0.png", "1.png", "2.png", "3.png", "4.png"})
+                data.write(std::string("graphics/menu/") + name, pictureBytes());
         ASSERT_TRUE(data.run("zip -q -r graphics.zip graphics"));
         data.enter();
         ASSERT_TRUE(checkDataFolder());
@@ -181,6 +187,21 @@ TEST_F(StartupTest, FallbackScreenShiftsDrawingAndClicksAlike) {
     click(360, 300);
     frames(12);
     EXPECT_TRUE(quitRequested);
+}
+
+// Without the menu's pictures the game would wait on a black screen for ever:
+// once the logos have shown it stops, saying why, as without a pack.
+TEST_F(StartupTest, AMenuWithoutItsPicturesStopsTheStart) {
+    writeSettings("0\r\n8\r\n6\r\n");
+    makeDataFolder(false);
+    ASSERT_TRUE(startGame());
+    frames(610);
+    EXPECT_TRUE(quitRequested);
+    EXPECT_EQ(startFailure().rfind("Hollowmere cannot start: the pictures of the menu cannot be read from the picture "
+                                   "archive (zip::graphics.zip//graphics/menu/mainmenu.jpg, ",
+                                   0),
+              0u)
+        << startFailure();
 }
 
 TEST_F(StartupTest, SixSecondsOfLogosThenTheNameEntry) {

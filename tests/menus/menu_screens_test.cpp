@@ -112,17 +112,17 @@ TEST_F(MenuScreens, OptionsSetVolumesByDraggingAndAreSavedOnOk) {
     EXPECT_EQ(settings->audioVolumeMusic, 0);
     backend->setMouse(740, 290);
     frames(1);
-    EXPECT_EQ(settings->audioVolumeMusic, 9) << "the far right gives 9";
+    EXPECT_EQ(settings->audioVolumeMusic, 10) << "the far right gives 10, as in the in-game menu";
     backend->setMouseButton(1, false);
     frames(12);
     press(600, 370);
-    EXPECT_EQ(settings->audioVolumeEffects, 3);
+    EXPECT_EQ(settings->audioVolumeEffects, 4);
 
     press(at::ok.x, at::ok.y);
     EXPECT_EQ(menuState, menuscreen::main);
     std::string saved;
     ASSERT_TRUE(platform::readWholeFile(settings->settingsFile(), saved));
-    EXPECT_EQ(saved, "0\r\n9\r\n3\r\n");
+    EXPECT_EQ(saved, "0\r\n10\r\n4\r\n");
 }
 
 TEST_F(MenuScreens, FullScreenToggleFallsBackTo1024AndBack) {

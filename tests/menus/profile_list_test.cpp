@@ -15,8 +15,8 @@ struct ListCase {
 
 std::ostream& operator<<(std::ostream& out, const ListCase& c) { return out << c.what; }
 
-const std::string longest(kLongestProfileName, 'y');
-const std::string tooLong(kLongestProfileName + 1, 'x');
+const std::string longest(longestProfileName, 'y');
+const std::string tooLong(longestProfileName + 1, 'x');
 const std::string huge(1 << 20, 'H');
 
 const ListCase listCases[] = {

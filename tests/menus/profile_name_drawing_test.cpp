@@ -15,7 +15,7 @@ const platform::DrawCall* textAt(const std::vector<platform::DrawCall>& texts, f
 bool endsInEllipsis(const std::string& text) { return text.size() > 3 && text.ends_with("..."); }
 
 TEST_F(MenuTest, NamesWiderThanTheirPlaceAreCutWithAnEllipsis) {
-    const std::string wide(kLongestProfileName, 'W');
+    const std::string wide(longestProfileName, 'W');
     profiles("Mira\r\n" + wide + "\r\n");
     startMenu();
     useFonts();

@@ -34,7 +34,7 @@ TEST_F(NameEntry, SpacesStopAtTheLimitAndThoseAroundTheNameAreDropped) {
     startMenu();
     type("Autoplay");
     spaces(300);
-    EXPECT_EQ(menu.tempPlayerName, "Autoplay" + std::string(kLongestProfileName - 8, ' '));
+    EXPECT_EQ(menu.tempPlayerName, "Autoplay" + std::string(longestProfileName - 8, ' '));
     key(platform::KEY_ENTER);
     ASSERT_EQ(menuState, menuscreen::main);
     EXPECT_EQ(currentProfile->playerName, "Autoplay");

@@ -1,5 +1,7 @@
 // The minigame host: the table by number, the skip path, and what the interface
 // does while a puzzle is shown.
+#include <algorithm>
+
 #include "minigames/minigame_fixture.h"
 #include "minigames/minigame_table.h"
 #include "progress/minigame_completion.h"
@@ -22,14 +24,23 @@ TEST(MinigameTable, NumberFourIsNeverAPuzzle) {
 
 class MinigameHost : public MinigameTest {};
 
+// A fade to 4 (or to any number without a puzzle) ends in the scene it began in.
 TEST_F(MinigameHost, NumberFourIsNeverDispatched) {
     EXPECT_EQ(gameApp->minigame(4), nullptr);
     gameLogic->logicMinigame[4].sceneOpen = 1;
-    enter(4, 0);
-    game.click(640, 620);  // the back strip of the plain screen of a puzzle not built
+    platform::captureConsole(true);
+    gameLogic->previousScene = 0;
+    fadeTargetId = 4;
+    fadeTargetKind = 1;
+    fadeColor = 0;
+    Globals::GetInstance()->resetTheFadeEffect();
+    game.frames(1);
     game.settleFade();
     EXPECT_EQ(gameLogic->currentSceneType, 0);
     EXPECT_EQ(gameLogic->currentSceneID, 0);
+    const auto& console = platform::capturedConsole();
+    EXPECT_NE(std::find(console.begin(), console.end(), "There is no puzzle 4 to go to"), console.end());
+    platform::captureConsole(false);
 }
 
 TEST_F(MinigameHost, TheFullCrystalSkipsAPuzzleWithItsCompletionEffects) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/profile.h"
+#include "gui/gui.h"
 #include "platform/files.h"
 #include "progress/record_diff.h"
 #include "progress/save_game_file.h"
@@ -102,6 +103,10 @@ TEST(SaveRoundTrip, APlayedGameSavedAndContinuedAfterARestartIsTheSame) {
     EXPECT_EQ(progress_test::differences(loaded, expected), std::vector<std::string>{});
     EXPECT_EQ(gameApp->myScene->sceneID, 1);
     EXPECT_EQ(platform::currentImageFont(), gameApp->myScene->font) << "the scene's font, not the menu's";
+    // The crystals' charge is not part of a save: a continued game starts with
+    // both empty and charging, whatever they held when the game was left.
+    EXPECT_EQ(gameApp->myGui->animBlueCrystalFillCurrentFrame, 0);
+    EXPECT_EQ(gameApp->myGui->animYellowCrystalFillCurrentFrame, 0);
 }
 
 }  // namespace

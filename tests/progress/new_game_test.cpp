@@ -349,8 +349,8 @@ TEST(ProgressFields, FreshRecordsStartEmpty) {
     EXPECT_TRUE(blank.journalMazeItem.empty());
     const THintSystem step;
     EXPECT_EQ(step.objectId, 0);
-    EXPECT_EQ(step.screenPosX, -1);
-    EXPECT_EQ(step.screenPosY, -1);
+    EXPECT_EQ(step.screenPosX, 0);
+    EXPECT_EQ(step.screenPosY, 0);
     EXPECT_TRUE(step.sceneLocationName.empty());
 }
 

@@ -143,16 +143,26 @@ TEST(SaveDocument, OldestFormAndReferencesAreRead) {
     EXPECT_EQ(read.logicMinigame[0].sceneID, 7) << "the reference names the scene read before";
 }
 
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+// An integer field a file lacks reads as 0, the hint's position included.
+TEST(SaveDocument, AMissingIntegerFieldReadsAsZero) {
+    const TGameLogic read = readSaveDocument(
+        replaced(reducedDocument, intField("screenPosX", "-1") + intField("screenPosY", "-1"), ""));
+    ASSERT_EQ(read.logicHint.size(), 1u);
+    EXPECT_EQ(read.logicHint[0].screenPosX, 0);
+    EXPECT_EQ(read.logicHint[0].screenPosY, 0);
+    EXPECT_EQ(read.logicHint[0].sceneLocationId, 5) << "the fields it has are read";
+}
+
 struct Damage {
     const char* what;
     std::string text;
     const char* saying;  // part of the message
 };
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    text.replace(text.find(from), from.size(), to);
-    return text;
-}
 
 TEST(SaveDocument, DamagedDocumentsAreRefusedWithTheReason) {
     const std::vector<Damage> cases = {

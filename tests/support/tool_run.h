@@ -1,5 +1,6 @@
 #pragma once
-// Runs hollowmere-tool (HM_TOOL) with arguments and collects its status and output.
+// Runs a program of the build (hollowmere-tool, HM_TOOL, by default) with
+// arguments and collects its status and output.
 
 #include <sys/wait.h>
 
@@ -12,11 +13,10 @@ struct ToolRun {
     std::string out;
 };
 
-// `withErrors`: the tool's error stream joins its output; otherwise it is dropped.
-inline ToolRun runTool(const std::string& arguments, bool withErrors) {
+// `withErrors`: the program's error stream joins its output; otherwise it is dropped.
+inline ToolRun runProgram(const std::string& program, const std::string& arguments, bool withErrors) {
     ToolRun run;
-    const std::string command =
-        std::string("'") + HM_TOOL + "' " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command = "'" + program + "' " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> chunk;
@@ -26,3 +26,7 @@ inline ToolRun runTool(const std::string& arguments, bool withErrors) {
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+#ifdef HM_TOOL
+inline ToolRun runTool(const std::string& arguments, bool withErrors) { return runProgram(HM_TOOL, arguments, withErrors); }
+#endif
