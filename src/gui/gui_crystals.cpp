@@ -6,6 +6,7 @@
 #include "core/game_wide.h"
 #include "core/globals.h"
 #include "gui/gui.h"
+#include "gui/puzzle_back_area.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
 #include "progress/hint_advice.h"
@@ -90,6 +91,12 @@ void TGui::pressCrystalInTimeScene(TScene& scene, int mx, int my) {
 bool TGui::pressCrystalInMinigame(int mx, int my) {
     const bool onCrystal = insideInclusive(rectCrystal, mx, my);
     if (minigameMayBePlayed() == 0) {
+        // The press that leaves the puzzle takes the label along, or it would follow
+        // the player into the scene.
+        if (objectInHand == -1 && inPuzzleBackArea(mx, my)) {
+            blackLabelActive = 0;
+            return false;
+        }
         if (objectInHand == -1 && (my < 608 || onCrystal)) {
             showMessage("I should find the missing item first.");
             return true;

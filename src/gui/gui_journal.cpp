@@ -68,9 +68,13 @@ void TGui::updateJournalSignal(float time) {
     if (guiParticle.isActive == 1) {
         guiParticle.update(time);
         if (guiParticle.isActive == 0) {
-            // The trail has arrived: the button plays once even without the mouse over it.
+            // The trail has arrived: the button plays once even without the mouse over it,
+            // from its first frame even when a hover has just played it (the force ends
+            // only with that play).
             flagUIAnimationName = "buttonjournal";
             flagForceAnimation = 1;
+            flagJournalAnimationPlayed = 0;
+            animJournalCurrentFrame = 0;
             showJournalNew();
         }
     }

@@ -114,6 +114,8 @@ void useEmptyHand(Press& press) {
 void checkClickInScene(TGui& gui, TScene& scene) {
     if (!gameLogic) return;
     if (fadeState == 1 || !platform::mouseDown(1) || guiMode != 0) return;
+    // The press that closes the hint's picture is the interface's alone.
+    if (gui.isHintSpoofPlaying == 1) return;
     if (scene.sceneType != 0 && scene.sceneType != 3) return;
     Press press(gui, scene);
     press.mouseX = platform::mouseX();

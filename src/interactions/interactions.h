@@ -9,7 +9,7 @@ class TScene;
 namespace interactions {
 
 // Resolves the press of this frame against the rule tables, if the left button
-// is down in an adventure scene with no overlay and no fade out.
+// is down in an adventure scene with no overlay, no hint picture and no fade out.
 void checkClickInScene(TGui& gui, TScene& scene);
 
 // When all nine maze map pieces are in the journal: the maze centre opens and

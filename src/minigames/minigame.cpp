@@ -5,6 +5,7 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/settings.h"
+#include "gui/puzzle_back_area.h"
 #include "progress/game_logic.h"
 #include "platform/platform.h"
 
@@ -34,9 +35,7 @@ bool TMiniGame::pressReachesPuzzle(int held, int awaited, int& placed, int numbe
     return minigameMayBePlayed(number) != 0;
 }
 
-bool TMiniGame::inBackArea(int x, int y) {
-    return x > 484 - screenOffsetX && x < 796 - screenOffsetX && y > 593 && y < 662;
-}
+bool TMiniGame::inBackArea(int x, int y) { return inPuzzleBackArea(x, y); }
 
 // The side panel sits at a fixed place in each mode rather than at a shifted x.
 bool TMiniGame::onHelpButton(int x, int y) {

@@ -1,6 +1,7 @@
 // The minigame host: the table by number, the skip path, and what the interface
 // does while a puzzle is shown.
 #include <algorithm>
+#include <string>
 
 #include "minigames/minigame_fixture.h"
 #include "minigames/minigame_table.h"
@@ -90,6 +91,39 @@ TEST_F(MinigameHost, EscapeOpensTheMenuAndTheBarGivesObjects) {
     const TVector2 at = gui.posSlot[static_cast<size_t>(slot)];
     game.click(at.X + TGui::slotSize / 2 - screenOffsetX, at.Y + TGui::slotSize / 2);
     EXPECT_EQ(objectInHand, 15);
+}
+
+// The label a puzzle without its object answers with goes with the press that
+// leaves through the back plate (also where the plate reaches above y 608, where
+// a press elsewhere shows the label): it must not follow the player into the scene.
+TEST_F(MinigameHost, ThePressThatLeavesHidesTheMissingItemLabel) {
+    const std::string missing = "I should find the missing item first.";
+    const auto labelDrawn = [&] {
+        const auto& frame = game.backend->lastFrame();
+        return std::any_of(frame.begin(), frame.end(), [&](const platform::DrawCall& call) {
+            return call.kind == platform::DrawCall::Kind::Text && call.name == missing;
+        });
+    };
+    TGui& gui = *gameApp->myGui;
+    for (const int number : {1, 2, 3, 6, 7, 10, 11, 13}) {
+        for (const int backY : {620, 600}) {
+            SCOPED_TRACE("puzzle " + std::to_string(number) + ", back plate at y " + std::to_string(backY));
+            enter(number, 0);
+            ASSERT_EQ(gameLogic->logicMinigame[static_cast<size_t>(number)].sceneMayBePlayed, 0);
+            game.click(640, 300);
+            ASSERT_EQ(gui.blackLabelActive, 1);
+            ASSERT_EQ(gui.textToDisplay, missing);
+            ASSERT_TRUE(labelDrawn());
+
+            game.click(640, backY);
+            EXPECT_EQ(gui.blackLabelActive, 0);
+            EXPECT_FALSE(labelDrawn());
+            game.settleFade();
+            ASSERT_EQ(gameLogic->currentSceneType, 0) << "the press left the puzzle";
+            game.frames(1);
+            EXPECT_FALSE(labelDrawn()) << "the label followed the player into the scene";
+        }
+    }
 }
 
 }  // namespace
