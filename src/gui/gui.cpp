@@ -59,6 +59,7 @@ void TGui::init() {
     flagUIAnimationName = "null";
     flagMsgType = -1;
     flagButtonOkPressed = -1;
+    overlayAfterBox = 0;
     isSkipButtonPressed = 0;
 
     guiParticle = TParticleAnimation{};
@@ -73,6 +74,10 @@ void TGui::init() {
 }
 
 void TGui::showMsgBox(int id) {
+    // A dialogue or the journal opened by the same press goes behind the box
+    // rather than being lost under it.
+    if (guiMode == 2 || guiMode == 7) overlayAfterBox = guiMode;
+    else if (guiMode != 4) overlayAfterBox = 0;
     flagMsgType = 0;
     flagButtonOkPressed = 0;
     objectFoundIconId = id;

@@ -118,6 +118,7 @@ public:
     int flagMsgType = -1;
     int flagButtonOkPressed = -1;
     int objectFoundIconId = -1;
+    int overlayAfterBox = 0;  // the guiMode the object-found box's OK opens (2 or 7), 0 play
     int isSkipButtonPressed = 0;
     int animBusolaFrameMax = 0, animBusolaCurrentFrame = 0;
     float animBusolaFrameTime = 0, animBusolaTotalTimeElapsed = 0;
@@ -161,6 +162,9 @@ public:
     // ---- message boxes and labels (gui.cpp, gui_message_box.cpp)
     virtual void showMsgBox(int id);
     virtual void hideMsgBox();
+    // Opens the journal (2) or the dialogue box (7); while an object-found box is
+    // up, once its OK is pressed.
+    void openOverlay(int mode);
     virtual void drawGui_base(int mode, int sceneType);
     virtual void drawGui_objectsName();
     virtual void drawGui_cursor(int mode, int sceneType);

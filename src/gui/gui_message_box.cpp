@@ -1,5 +1,7 @@
 // The message boxes of guiMode 4: the object-found box with its OK button, and
 // the tutorial boxes, which lead into the opening dialogue and the time dialogue.
+// A dialogue or the journal that the press finding an object also opens waits
+// behind the found box and opens with its OK, so the player sees both in turn.
 #include <array>
 
 #include "core/game_wide.h"
@@ -36,7 +38,8 @@ void TGui::pressMessageBox(const TScene& scene, int mx, int my) {
     if (flagMsgType == 0) {
         const int left = 705 - screenOffsetX, right = 781 - screenOffsetX;
         if (!(mx > left && mx < right && my > 387 && my < 420)) return;
-        guiMode = 0;
+        guiMode = overlayAfterBox;
+        overlayAfterBox = 0;
         hideMsgBox();
         platform::flushMouse();
         // A reward found in a hidden-object scene ends the visit there.
@@ -52,6 +55,11 @@ void TGui::pressMessageBox(const TScene& scene, int mx, int my) {
         if (currentTutorial == lastOpeningTutorial) startDialogue(openingDialogue);
         else if (currentTutorial == lastOpeningTutorial + 1) startDialogue(timeDialogue);
     }
+}
+
+void TGui::openOverlay(int mode) {
+    if (guiMode == 4 && flagMsgType == 0) overlayAfterBox = mode;
+    else guiMode = mode;
 }
 
 void TGui::drawMessageBox() {

@@ -97,11 +97,12 @@ void runOne(const Effect& e, Press& press) {
         guiMode = 4;
         break;
     case Op::Message: press.gui.showMessage(e.text); break;
+    // The dialogue and the journal wait for an object-found box of the same press.
     case Op::Dialogue:
-        guiMode = 7;
         if (story) story->currentDialogID = e.a;
+        press.gui.openOverlay(7);
         break;
-    case Op::DialogueOverlay: guiMode = 7; break;
+    case Op::DialogueOverlay: press.gui.openOverlay(7); break;
     case Op::Back:
         fadeTargetId = logic().previousScene;
         fadeTargetKind = 0;
@@ -225,7 +226,7 @@ void addJournalPages(int first, int second, Press& press, const Effects& beforeI
         if (taken.pageNumber > logic().journalPageCurrent) logic().journalPageCurrent = taken.pageNumber;
     }
     run(beforeItOpens, press);
-    guiMode = 2;
+    press.gui.openOverlay(2);
 }
 
 void addMazePiece(int piece, int hintStep) {

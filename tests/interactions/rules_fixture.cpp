@@ -240,6 +240,7 @@ Snapshot RulesTest::snapshot() const {
     for (size_t i = 0; i < g.journalMazeItem.size(); ++i) put(s, "maze " + std::to_string(i), g.journalMazeItem[i]);
     s["journal"] = std::to_string(g.journalPageCurrent) + "/" + std::to_string(g.journalPageCollected);
     put(s, "guiMode", guiMode);
+    put(s, "after box", gui.overlayAfterBox);
     put(s, "dialogue", story->currentDialogID);
     put(s, "hand", objectInHand);
     s["button"] = platform::mouseDown(1) ? "down" : "up";
@@ -282,10 +283,17 @@ Snapshot RulesTest::expectAfter(Snapshot s, const std::string& effects, int held
         }
         s["journal"] = std::to_string(current) + "/" + std::to_string(collected);
     };
+    // A dialogue or the journal opened before the box waits behind it; one
+    // opened while the box is up waits for its OK.
     auto give = [&s](int object) {
         append(s, "calls", "box " + std::to_string(object));
         put(s, "taken " + std::to_string(object), 1);
+        if (s["guiMode"] == "2" || s["guiMode"] == "7") s["after box"] = s["guiMode"];
         put(s, "guiMode", 4);
+    };
+    auto open = [&s](int mode) {
+        if (s["guiMode"] == "4") put(s, "after box", mode);
+        else put(s, "guiMode", mode);
     };
     bool stopped = false;
     std::smatch m;
@@ -304,7 +312,7 @@ Snapshot RulesTest::expectAfter(Snapshot s, const std::string& effects, int held
         } else if (clause == "explosion") {
             put(s, "explosion", 1);
         } else if (clause == "dialogue overlay") {
-            put(s, "guiMode", 7);
+            open(7);
         } else if (std::regex_match(clause, m, flagRe)) {
             s["flag " + m[1].str()] = m[2];
         } else if (std::regex_match(clause, m, qoRe)) {
@@ -331,7 +339,7 @@ Snapshot RulesTest::expectAfter(Snapshot s, const std::string& effects, int held
         } else if (std::regex_match(clause, m, messageRe)) {
             append(s, "calls", "message " + m[1].str());
         } else if (std::regex_match(clause, m, dialogueRe)) {
-            put(s, "guiMode", 7);
+            open(7);
             s["dialogue"] = m[1];
         } else if (std::regex_match(clause, m, mazeRe)) {
             s["hint " + m[2].str()] = "1";
@@ -358,7 +366,7 @@ Snapshot RulesTest::expectAfter(Snapshot s, const std::string& effects, int held
             s["trail"] = trailAtCentre;
             append(s, "sounds", "soundAddNote");
             recountJournal();
-            put(s, "guiMode", 2);
+            open(2);
         } else if (std::regex_match(clause, m, takenRe)) {
             // The quest object of the case leaves the scene; "gives n" puts n into the bar.
             s["qo " + std::to_string(takenQuestObject)] = "0";
