@@ -35,8 +35,7 @@ class HintPicturePress : public testing::TestWithParam<ActingPress> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
-        game.startNewGameThroughMenu();
-        for (int i = 0; i < 17; ++i) game.click(640, 300);
+        game.startNewGameInTheFirstScene();
         ASSERT_EQ(gameState, 2);
         guiMode = 0;  // past the tutorial boxes
         ASSERT_EQ(gameLogic->currentSceneID, 0);

@@ -17,9 +17,8 @@ class SaveOnArrival : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
-        game.startNewGameThroughMenu();
         platform::captureConsole(true);
-        for (int i = 0; i < 17; ++i) game.click(640, 300);
+        game.startNewGameInTheFirstScene();
         ASSERT_EQ(gameState, 2);
         guiMode = 0;  // past the tutorial boxes
         game.frames(1);

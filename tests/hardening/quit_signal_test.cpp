@@ -74,8 +74,7 @@ namespace {
 TEST(QuitSignalSaveFails, ThePlayerStaysAndIsToldUntilASecondSignal) {
     GameDriver game;
     ASSERT_TRUE(game.start());
-    game.startNewGameThroughMenu();
-    for (int i = 0; i < 17; ++i) game.click(640, 300);
+    game.startNewGameInTheFirstScene();
     ASSERT_EQ(gameState, 2);
     finishBackgroundSave();
     platform::captureConsole(true);

@@ -13,8 +13,7 @@ class MinigameTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
-        game.startNewGameThroughMenu();
-        for (int i = 0; i < 17; ++i) game.click(640, 300);
+        game.startNewGameInTheFirstScene();
         ASSERT_EQ(gameState, 2);
         guiMode = 0;  // past the tutorial boxes
     }

@@ -80,6 +80,13 @@ public:
         menuPress(640, 575);  // start
     }
 
+    // The same, then the intro's seventeen lines read: the first scene in play,
+    // its tutorial boxes up.
+    void startNewGameInTheFirstScene() {
+        startNewGameThroughMenu();
+        for (int i = 0; i < 17; ++i) click(640, 300);
+    }
+
     // Runs frames until no fade is on (at most a few seconds).
     void settleFade() {
         for (int i = 0; i < 400 && fadeState != 0; ++i) frames(1);
