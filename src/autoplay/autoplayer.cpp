@@ -50,7 +50,15 @@ bool AutoPlayer::beforeFrame() {
     return !finished_ && failure_.empty();
 }
 
+void AutoPlayer::interrupt() {
+    hands_.clear();
+    usingObject_ = false;
+    travelFrom_ = travelTo_ = -1;
+    takingId_ = -1;
+}
+
 void AutoPlayer::fail(const std::string& why) {
+    failureReason_ = why;
     const int step = gameLogic ? firstPendingHintStep(*gameLogic) : -1;
     failure_ = "Autoplay cannot go on at walkthrough step " + std::to_string(step);
     if (gameLogic && step >= 0) {
@@ -63,7 +71,7 @@ void AutoPlayer::fail(const std::string& why) {
         failure_ += ". Tried:";
         for (const std::string& what : tried_) failure_ += " " + what + ";";
     }
-    platform::print(failure_);
+    if (!quiet_) platform::print(failure_);
 }
 
 std::vector<int> AutoPlayer::openWays() const {
