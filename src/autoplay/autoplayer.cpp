@@ -51,6 +51,9 @@ bool AutoPlayer::beforeFrame() {
 }
 
 void AutoPlayer::interrupt() {
+    // A try at the place whose press is dropped is tried again.
+    if ((usingObject_ || (hands_.busy() && attemptQueued_)) && nextAttempt_ > 0) --nextAttempt_;
+    attemptQueued_ = false;
     hands_.clear();
     usingObject_ = false;
     travelFrom_ = travelTo_ = -1;
@@ -120,6 +123,7 @@ std::vector<int> AutoPlayer::worldSnapshot() const {
 }
 
 void AutoPlayer::decide() {
+    attemptQueued_ = false;
     switch (gameState) {
     case 0: hands_.wait(10); return;  // the logos
     case 1: inMainMenu(); return;
@@ -326,6 +330,7 @@ void AutoPlayer::tryAtPlace(const Goal& goal) {
     if (usingObject_) {
         if (takeInHand(hands_, using_.object)) {
             usingObject_ = false;
+            attemptQueued_ = true;
             hands_.click(x(using_.x), using_.y, 6);
         }
         return;
@@ -416,6 +421,7 @@ void AutoPlayer::tryAtPlace(const Goal& goal) {
     if (!attempt.what.empty()) tried_.push_back(attempt.what);
     else if (nextAttempt_ == sweepFrom_ + 1) tried_.push_back("every object over the whole scene");
     if (attempt.object < 0) {
+        attemptQueued_ = true;
         hands_.click(x(attempt.x), attempt.y, 6);
         return;
     }

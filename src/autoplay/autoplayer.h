@@ -109,6 +109,7 @@ private:
     int triesAtStep_ = 0;
     Attempt using_;  // an object being taken out of the bar for a use
     bool usingObject_ = false;
+    bool attemptQueued_ = false;  // the presses queued last are a try at the place
 
     // Ways that did not work from where they were tried, forgotten on progress.
     std::set<std::pair<int, int>> blocked_;

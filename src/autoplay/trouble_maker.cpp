@@ -92,9 +92,12 @@ bool TroubleMaker::beforeFrame() {
     }
     if (hands_.tick()) return true;
     if (detour_) {
-        const bool going = detour_->step(hands_);
-        if (detour_->quitAsked()) restartRound_ = round_;
-        if (going) return true;
+        if (!detourOver_) {
+            detourOver_ = !detour_->step(hands_);
+            if (detour_->quitAsked()) restartRound_ = round_;
+            // Its last presses go out before the player looks at the game again.
+            if (!detourOver_ || hands_.busy()) return true;
+        }
         endDetour();
     }
     if (triggerFires()) return true;
@@ -108,6 +111,8 @@ bool TroubleMaker::beforeFrame() {
             platform::print("Troublemaker seed " + std::to_string(seed_) + " reached the outro at round " +
                             std::to_string(round_) + " after " + std::to_string(detours_) + " detours in this process.");
         } else {
+            // The automatic player's own account, with its tries, for the log.
+            platform::print("Troublemaker: the automatic player says: " + player_.failure());
             fail(player_.failureReason());
         }
         return false;
@@ -186,6 +191,7 @@ void TroubleMaker::endDetour() {
         trigger_.lifetime = triggerLifetime;
     }
     detour_.reset();
+    detourOver_ = false;
     // The player's last move was made before the detour: what it meant to do is gone.
     player_.interrupt();
 }

@@ -65,6 +65,7 @@ private:
     AutoPlayer player_;
     InputScript hands_;
     std::optional<Detour> detour_;
+    bool detourOver_ = false;  // its last presses may still be going out
     int seed_;
     bool skips_;
     bool mayQuit_;
