@@ -15,10 +15,12 @@ using namespace moves;
 
 namespace {
 
-constexpr int mostSteps = 240;  // a detour that has not ended by then gives up
+constexpr int mostSteps = 240;  // a detour that has not ended by then gives up (the skip's wait aside)
 constexpr int journalButtonX = 129 + 33, journalButtonY = 631 + 46;
 constexpr int menuButtonX = 146 + 64, menuButtonY = 732 + 15;
 constexpr int crystalX = 1036 + 42, crystalY = 643 + 40;
+constexpr int fullCrystal = 5;
+constexpr int crystalWaits = 200;  // of 30 frames: more than the skip crystal takes to fill
 
 using Spot = std::pair<int, int>;
 
@@ -127,7 +129,7 @@ void Detour::note(const std::string& what) { done_.push_back(what); }
 void Detour::press(InputScript& hands, int x, int y, int settle) { hands.click(screenX(x), y, settle); }
 
 bool Detour::step(InputScript& hands) {
-    if (++steps_ > mostSteps) {
+    if (++steps_ > mostSteps && kind_ != Kind::Skip) {
         note("gave up");
         return false;
     }
@@ -393,13 +395,22 @@ bool Detour::askAndSayNo(InputScript& hands) {
 
 bool Detour::pressCrystal(InputScript& hands) {
     if (!inPlay() || !settled() || stage_ != 0) return false;
-    stage_ = 1;
     const int type = placeType();
+    // The skip crystal fills only while the puzzle is shown: wait for it, as a
+    // player who means to skip does.
+    if (kind_ == Kind::Skip && type == 1 && gameApp->myGui->animYellowCrystalFillCurrentFrame != fullCrystal &&
+        ++count_ <= crystalWaits) {
+        hands.wait(30);
+        return true;
+    }
+    stage_ = 1;
     const bool fits = kind_ == Kind::TimeCrystal ? type == 3
                       : kind_ == Kind::HintCrystal ? type == 0 || type == 2
                                                    : skips_ && type == 1;
     if (!fits) return false;
-    note("pressed the crystal " + where());
+    if (kind_ == Kind::Skip) skipped_ = gameApp->myGui->animYellowCrystalFillCurrentFrame == fullCrystal;
+    note(std::string(kind_ == Kind::Skip && !skipped_ ? "pressed the crystal, not yet full, " : "pressed the crystal ") +
+         where());
     press(hands, crystalX, crystalY);
     return false;
 }

@@ -49,6 +49,8 @@ public:
     // A puzzle or search it pressed the way into, -1 none.
     int entered() const { return entered_; }
     bool enteredPuzzle() const { return enteredPuzzle_; }
+    // It pressed the skip crystal while it was full.
+    bool skipped() const { return skipped_; }
 
 private:
     bool pressEmpty(InputScript& hands);
@@ -82,6 +84,7 @@ private:
     bool quitAsked_ = false;
     int entered_ = -1;
     bool enteredPuzzle_ = false;
+    bool skipped_ = false;
     std::vector<int> extras_;  // main-menu screens to look at before going on
     std::vector<std::string> done_;
 };

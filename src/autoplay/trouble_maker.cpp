@@ -109,7 +109,8 @@ bool TroubleMaker::beforeFrame() {
         if (player_.finished()) {
             finished_ = true;
             platform::print("Troublemaker seed " + std::to_string(seed_) + " reached the outro at round " +
-                            std::to_string(round_) + " after " + std::to_string(detours_) + " detours in this process.");
+                            std::to_string(round_) + " after " + std::to_string(detours_) + " detours in this process" +
+                            (skips_ ? ", " + std::to_string(puzzlesSkipped_) + " puzzles skipped." : "."));
         } else {
             // The automatic player's own account, with its tries, for the log.
             platform::print("Troublemaker: the automatic player says: " + player_.failure());
@@ -181,6 +182,7 @@ void TroubleMaker::endDetour() {
         remember(detour_->said());
         ++detours_;
     }
+    if (detour_->skipped()) ++puzzlesSkipped_;
     if (detour_->kind() == Detour::Kind::EnterPlace && detour_->entered() >= 0) {
         trigger_ = Trigger{};
         trigger_.when = Trigger::When::InsidePlace;

@@ -79,6 +79,7 @@ private:
     std::deque<std::string> lastDone_;
     int stepSeen_ = -2, sceneSeen_ = -2, decisionsSeen_ = 0;
     int detours_ = 0;
+    int puzzlesSkipped_ = 0;
     bool finished_ = false;
     std::string failure_;
     int restartRound_ = -1;

@@ -9,7 +9,8 @@ started again on that folder with --from-round K, as its last line says. The las
 process must reach the outro with every line of EXPECTED in its state report. Its
 recording must then replay headless, from a copy of the folder as that process
 found it (an empty one when the program never quit), to the very same report: the
-game goes on from the save exactly as it does for the troublemaker.
+game goes on from the save exactly as it does for the troublemaker. With --skips
+it must have skipped at least one puzzle on the way.
 """
 import os
 import pathlib
@@ -23,6 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from check_replay import missing_lines, report_lines  # noqa: E402
 
 MOST_PROCESSES = 12
+SKIPPED = re.compile(r"^Troublemaker: the skip crystal: pressed the crystal in puzzle \d+$", re.M)
 RESTART = re.compile(r"^Troublemaker seed \d+ quit the program: start it again with --from-round (\d+)$", re.M)
 
 
@@ -40,6 +42,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         home, before = pathlib.Path(work, "home"), pathlib.Path(work, "before")
         first_round = 0
+        skipped = 0
         for part in range(1, MOST_PROCESSES + 1):
             shutil.rmtree(before, ignore_errors=True)
             if home.exists():
@@ -53,6 +56,7 @@ def main():
                 command += ["--from-round", str(first_round)]
             process = run(command, work)
             print("\n".join(line for line in process.stdout.splitlines() if line.startswith("Troublemaker seed")))
+            skipped += len(SKIPPED.findall(process.stdout))
             restart = RESTART.search(process.stdout)
             if process.returncode != 0 or not restart:
                 break
@@ -65,6 +69,9 @@ def main():
             return 1
         wrong, want = missing_lines(expected, report_lines(played.read_text()), "the troublemaker")
         if wrong:
+            return 1
+        if skips and skipped == 0:
+            print("with --skips the troublemaker skipped no puzzle: the seed proves nothing about skipping")
             return 1
         replayed = pathlib.Path(work, "replayed.txt")
         replay = run([game, "--replay", str(recording), "--headless", "--data", data, "--dump", str(replayed)], work,
