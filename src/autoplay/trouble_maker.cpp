@@ -1,5 +1,6 @@
 #include "autoplay/trouble_maker.h"
 
+#include "autoplay/common_moves.h"
 #include "core/game_wide.h"
 #include "game/game.h"
 #include "gui/gui.h"
@@ -101,6 +102,15 @@ bool TroubleMaker::beforeFrame() {
         endDetour();
     }
     if (triggerFires()) return true;
+    if (handLeftFull_ && player_.atRest() && inPlay() && guiMode == 0 && fadeState == 0) {
+        // An object a detour took out of the bar may still be on the cursor once an
+        // overlay it opened is closed: the player would carry it into its next press.
+        handLeftFull_ = false;
+        if (objectInHand != -1 && gameLogic->currentSceneType != 2) {
+            hands_.click(moves::screenX(moves::boardX), moves::boardY, 4);
+            return true;
+        }
+    }
     if (player_.atRest() && calm()) {
         if (--decisionsLeft_ < 0 && round_ < lastRound && chooseDetour()) return true;
         countDecision();
@@ -183,6 +193,7 @@ void TroubleMaker::endDetour() {
         ++detours_;
     }
     if (detour_->skipped()) ++puzzlesSkipped_;
+    handLeftFull_ = detour_->kind() == Detour::Kind::PressObject || detour_->kind() == Detour::Kind::UseEarly;
     if (detour_->kind() == Detour::Kind::EnterPlace && detour_->entered() >= 0) {
         trigger_ = Trigger{};
         trigger_.when = Trigger::When::InsidePlace;

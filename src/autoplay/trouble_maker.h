@@ -66,6 +66,7 @@ private:
     InputScript hands_;
     std::optional<Detour> detour_;
     bool detourOver_ = false;  // its last presses may still be going out
+    bool handLeftFull_ = false;  // a detour that held an object has ended
     int seed_;
     bool skips_;
     bool mayQuit_;
