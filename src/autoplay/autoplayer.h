@@ -42,6 +42,11 @@ public:
     // Drops what is queued and forgets what its last move was meant to do, since
     // someone else has moved the game on in between.
     void interrupt();
+    // Someone took it out of the puzzle or search its last try at the place led
+    // into: that try is made again, as it did its part.
+    void tryAgain() {
+        if (nextAttempt_ > 0) --nextAttempt_;
+    }
     // The failure line is left to the caller.
     void stayQuiet() { quiet_ = true; }
     const WorldRoutes& world() const { return world_; }

@@ -103,8 +103,9 @@ bool TroubleMaker::beforeFrame() {
     }
     if (triggerFires()) return true;
     if (handLeftFull_ && player_.atRest() && inPlay() && guiMode == 0 && fadeState == 0) {
-        // An object a detour took out of the bar may still be on the cursor once an
-        // overlay it opened is closed: the player would carry it into its next press.
+        // An object a detour took out of the bar (with an object, or a press on a
+        // slot) may still be on the cursor once an overlay it opened is closed: the
+        // player would carry it into its next press.
         handLeftFull_ = false;
         if (objectInHand != -1 && gameLogic->currentSceneType != 2) {
             hands_.click(moves::screenX(moves::boardX), moves::boardY, 4);
@@ -183,6 +184,7 @@ void TroubleMaker::startDetour(Detour::Kind kind, int round, const std::string& 
     // Its own stream, from the round it belongs to, so that how long it goes on
     // leaves the round's choices as they are.
     detour_.emplace(kind, RoundDice(static_cast<uint64_t>(seed_) ^ detourStream, round), player_.world(), skips_);
+    startedInside_ = inPlay() && (gameLogic->currentSceneType == 1 || gameLogic->currentSceneType == 2);
     if (!why.empty()) remember(why);
 }
 
@@ -193,7 +195,7 @@ void TroubleMaker::endDetour() {
         ++detours_;
     }
     if (detour_->skipped()) ++puzzlesSkipped_;
-    handLeftFull_ = detour_->kind() == Detour::Kind::PressObject || detour_->kind() == Detour::Kind::UseEarly;
+    handLeftFull_ = true;
     if (detour_->kind() == Detour::Kind::EnterPlace && detour_->entered() >= 0) {
         trigger_ = Trigger{};
         trigger_.when = Trigger::When::InsidePlace;
@@ -203,6 +205,10 @@ void TroubleMaker::endDetour() {
         trigger_.decisions = dice_.between(0, 12);
         trigger_.lifetime = triggerLifetime;
     }
+    // Taken out of a puzzle or search before it was done: the player's way back in
+    // is the try that led there, which must not count as spent.
+    const bool inside = inPlay() && (gameLogic->currentSceneType == 1 || gameLogic->currentSceneType == 2);
+    if (startedInside_ && !inside) player_.tryAgain();
     detour_.reset();
     detourOver_ = false;
     // The player's last move was made before the detour: what it meant to do is gone.

@@ -66,7 +66,8 @@ private:
     InputScript hands_;
     std::optional<Detour> detour_;
     bool detourOver_ = false;  // its last presses may still be going out
-    bool handLeftFull_ = false;  // a detour that held an object has ended
+    bool handLeftFull_ = false;  // a detour has ended: is an object left on the cursor?
+    bool startedInside_ = false;  // the detour began in a puzzle or search
     int seed_;
     bool skips_;
     bool mayQuit_;
