@@ -7,6 +7,7 @@
 #include "autoplay/autoplayer.h"
 #include "autoplay/screen_player.h"
 #include "autoplay/contact_sheet.h"
+#include "autoplay/trouble_maker.h"
 
 #include "game/app.h"
 #include "game/command_line.h"
@@ -46,8 +47,18 @@ int main(int argc, char** argv) {
     int status = 1;
     // The automatic player keeps its profile, settings and saves in a folder of its
     // own, so a player's profiles and saves are never touched; so does the contact sheet.
+    // A folder given with --home is used and kept: a troublemaker's run goes on
+    // there in the next process.
     std::filesystem::path autoplayHome;
-    if (options.autoplay || !options.contactSheetFolder.empty()) {
+    if (!options.homeFolder.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(options.homeFolder, made);
+        if (made) {
+            std::fprintf(stderr, "hollowmere: cannot make the folder %s\n", options.homeFolder.c_str());
+            return 1;
+        }
+        setenv("XDG_DATA_HOME", std::filesystem::absolute(options.homeFolder).c_str(), 1);
+    } else if (options.autoplay || !options.contactSheetFolder.empty()) {
         char pattern[] = "/tmp/hollowmere-autoplay-XXXXXX";
         if (!mkdtemp(pattern)) {
             std::fprintf(stderr, "hollowmere: cannot make a folder for the automatic player\n");
@@ -65,7 +76,21 @@ int main(int argc, char** argv) {
             platform::installBackend(platform::makeSdlBackend());
             platform::watchDisplayLoss([] { keepGameBeforeLeaving(); });
         }
-        if (options.autoplayWithTheScreenOnly) {
+        if (options.troublemaker) {
+            TroubleMaker player(options.seed, options.fromRound, options.skips, !options.homeFolder.empty());
+            std::string problem;
+            if (!player.prepare(problem)) {
+                std::fprintf(stderr, "hollowmere: %s\n", problem.c_str());
+                status = 1;
+            } else {
+                status = runGame(options, [&player] { return player.beforeFrame(); });
+                if (status == 0 && player.failure().empty() && player.restartRound() >= 0)
+                    platform::print("Troublemaker seed " + std::to_string(options.seed) +
+                                    " quit the program: start it again with --from-round " +
+                                    std::to_string(player.restartRound()));
+                else if (status == 0 && !player.finished()) status = 1;
+            }
+        } else if (options.autoplayWithTheScreenOnly) {
             ScreenPlayer player;
             status = runGame(options, [&player] { return player.beforeFrame(); });
             if (status == 0 && !player.finished()) status = 1;

@@ -50,7 +50,18 @@ bool AutoPlayer::beforeFrame() {
     return !finished_ && failure_.empty();
 }
 
+void AutoPlayer::interrupt() {
+    // A try at the place whose press is dropped is tried again.
+    if ((usingObject_ || (hands_.busy() && attemptQueued_)) && nextAttempt_ > 0) --nextAttempt_;
+    attemptQueued_ = false;
+    hands_.clear();
+    usingObject_ = false;
+    travelFrom_ = travelTo_ = -1;
+    takingId_ = -1;
+}
+
 void AutoPlayer::fail(const std::string& why) {
+    failureReason_ = why;
     const int step = gameLogic ? firstPendingHintStep(*gameLogic) : -1;
     failure_ = "Autoplay cannot go on at walkthrough step " + std::to_string(step);
     if (gameLogic && step >= 0) {
@@ -63,7 +74,7 @@ void AutoPlayer::fail(const std::string& why) {
         failure_ += ". Tried:";
         for (const std::string& what : tried_) failure_ += " " + what + ";";
     }
-    platform::print(failure_);
+    if (!quiet_) platform::print(failure_);
 }
 
 std::vector<int> AutoPlayer::openWays() const {
@@ -112,6 +123,7 @@ std::vector<int> AutoPlayer::worldSnapshot() const {
 }
 
 void AutoPlayer::decide() {
+    attemptQueued_ = false;
     switch (gameState) {
     case 0: hands_.wait(10); return;  // the logos
     case 1: inMainMenu(); return;
@@ -318,6 +330,7 @@ void AutoPlayer::tryAtPlace(const Goal& goal) {
     if (usingObject_) {
         if (takeInHand(hands_, using_.object)) {
             usingObject_ = false;
+            attemptQueued_ = true;
             hands_.click(x(using_.x), using_.y, 6);
         }
         return;
@@ -408,6 +421,7 @@ void AutoPlayer::tryAtPlace(const Goal& goal) {
     if (!attempt.what.empty()) tried_.push_back(attempt.what);
     else if (nextAttempt_ == sweepFrom_ + 1) tried_.push_back("every object over the whole scene");
     if (attempt.object < 0) {
+        attemptQueued_ = true;
         hands_.click(x(attempt.x), attempt.y, 6);
         return;
     }

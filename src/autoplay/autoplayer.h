@@ -27,8 +27,29 @@ public:
 
     bool finished() const { return finished_; }
     const std::string& failure() const { return failure_; }
+    // Only why it stopped, without the step and the tries.
+    const std::string& failureReason() const { return failureReason_; }
     // Times the game was left for the main menu (saving) and continued.
     int savesContinued() const { return savesContinued_; }
+
+    // For a player that does other things between these steps (the troublemaker).
+    // At rest: nothing queued and nothing of its own under way, so the next
+    // frame it decides afresh.
+    bool atRest() const { return !hands_.busy() && saving_ == Saving::No && !usingObject_; }
+    // Its presses may be dropped now: no button is held down and it is not
+    // leaving for the main menu.
+    bool interruptible() const { return !hands_.midPress() && saving_ == Saving::No; }
+    // Drops what is queued and forgets what its last move was meant to do, since
+    // someone else has moved the game on in between.
+    void interrupt();
+    // Someone took it out of the puzzle or search its last try at the place led
+    // into: that try is made again, as it did its part.
+    void tryAgain() {
+        if (nextAttempt_ > 0) --nextAttempt_;
+    }
+    // The failure line is left to the caller.
+    void stayQuiet() { quiet_ = true; }
+    const WorldRoutes& world() const { return world_; }
 
 private:
     struct Attempt {
@@ -75,7 +96,9 @@ private:
     InputScript hands_;
     WorldRoutes world_;
     bool finished_ = false;
+    bool quiet_ = false;
     std::string failure_;
+    std::string failureReason_;
 
     // Noticing that nothing moves any more.
     std::vector<int> lastSnapshot_;
@@ -91,6 +114,7 @@ private:
     int triesAtStep_ = 0;
     Attempt using_;  // an object being taken out of the bar for a use
     bool usingObject_ = false;
+    bool attemptQueued_ = false;  // the presses queued last are a try at the place
 
     // Ways that did not work from where they were tried, forgotten on progress.
     std::set<std::pair<int, int>> blocked_;

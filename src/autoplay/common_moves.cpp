@@ -19,7 +19,6 @@ constexpr int okX = 743, okY = 400;  // the found box's OK
 constexpr int journalCloseX = 1061 + 27, journalCloseY = 87 + 31;
 constexpr int mapCloseX = 970, mapCloseY = 75;
 constexpr int resumeX = 643, resumeY = 227;
-constexpr int noX = 738, noY = 451;
 constexpr int leftArrowX = 292 + 30, rightArrowX = 931 + 30, arrowY = 679 + 39;
 
 }  // namespace

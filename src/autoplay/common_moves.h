@@ -18,6 +18,7 @@ constexpr int puzzleMiddleX = 640, puzzleMiddleY = 329;  // where an object is p
 constexpr int puzzleBackX = 640, puzzleBackY = 627;
 constexpr int mainMenuX = 643, mainMenuY = 450;
 constexpr int yesX = 545, yesY = 451;
+constexpr int noX = 738, noY = 451;
 
 // The chest outside the red bedroom: its knob, its four dials left to right, and
 // the code its journal page gives.

@@ -33,6 +33,12 @@ bool InputScript::tick() {
     return true;
 }
 
+bool InputScript::midPress() const {
+    if (steps_.empty() || steps_.front().events.empty()) return false;
+    const InputEvent::Kind next = steps_.front().events.front().kind;
+    return next == InputEvent::Kind::Release || next == InputEvent::Kind::KeyUp;
+}
+
 void InputScript::clear() {
     steps_.clear();
     waiting_ = 0;

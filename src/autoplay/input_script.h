@@ -20,6 +20,8 @@ public:
     // Runs before every frame: feeds what is due. False while nothing is due.
     bool tick();
     bool busy() const { return waiting_ > 0 || !steps_.empty(); }
+    // A button or key has gone down and its release not yet.
+    bool midPress() const;
     void clear();
 
 private:

@@ -66,6 +66,14 @@ std::vector<WayOut> WorldRoutes::movesFrom(const TGameLogic& logic, int scene) c
     return moves;
 }
 
+std::vector<WayOut> WorldRoutes::mapPlaces(const TGameLogic& logic) {
+    std::vector<WayOut> places;
+    const bool island = logic.mapLocation != 0;
+    for (const MapIcon& icon : mapIcons)
+        if (icon.island == island) places.push_back({WayOut::Kind::Map, icon.scene, icon.x, icon.y});
+    return places;
+}
+
 bool WorldRoutes::firstMove(const TGameLogic& logic, int from, int to, const std::set<std::pair<int, int>>& blocked,
                             WayOut& move) const {
     if (from < 0 || from >= numberOfScenes || to < 0 || to >= numberOfScenes) return false;

@@ -43,6 +43,11 @@ public:
     bool firstMove(const TGameLogic& logic, int from, int to, const std::set<std::pair<int, int>>& blocked,
                    WayOut& move) const;
 
+    // The moves open now from `scene`.
+    std::vector<WayOut> movesFrom(const TGameLogic& logic, int scene) const;
+    // Every place on the map shown now (the island's or the home grounds'), open or not.
+    static std::vector<WayOut> mapPlaces(const TGameLogic& logic);
+
 private:
     struct SceneWays {
         std::string name;
@@ -50,8 +55,6 @@ private:
         int backInTime = -1;
         std::vector<WayOut> walks;
     };
-    std::vector<WayOut> movesFrom(const TGameLogic& logic, int scene) const;
-
     std::array<SceneWays, numberOfScenes> scenes_;
     std::vector<QuestObjectPlace> questObjects_;
 };

@@ -14,10 +14,16 @@ bool positiveNumber(std::string_view text, int& out) {
     return ec == std::errc{} && end == text.data() + text.size() && out > 0;
 }
 
+bool numberFromZero(std::string_view text, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
+}
+
 }  // namespace
 
 bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std::string& error) {
     out = CommandLine{};
+    bool troublemakerOption = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         std::string_view inlineValue;
@@ -52,7 +58,7 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
             return true;
         };
         bool windowed = false, fullscreen = false;
-        std::string frames;
+        std::string frames, seed, round;
         bool ok = true;
         if (arg == "--help" || arg == "-h") ok = flag(out.help);
         else if (arg == "--version") ok = flag(out.version);
@@ -64,16 +70,38 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
         else if (arg == "--dump") ok = value(out.dumpPath);
         else if (arg == "--headless") ok = flag(out.headless);
         else if (arg == "--autoplay") {
-            // "--autoplay" alone follows the walkthrough; "--autoplay=player" sees only the screen.
+            // "--autoplay" alone follows the walkthrough; "--autoplay=player" sees only the screen;
+            // "--autoplay=troublemaker" follows it with detours.
             out.autoplay = true;
             if (hasInlineValue) {
                 if (inlineValue == "player") out.autoplayWithTheScreenOnly = true;
+                else if (inlineValue == "troublemaker") out.troublemaker = true;
                 else if (inlineValue != "walkthrough") {
-                    error = "--autoplay takes walkthrough or player, not \"" + std::string(inlineValue) + "\"";
+                    error = "--autoplay takes walkthrough, player or troublemaker, not \"" + std::string(inlineValue) + "\"";
                     ok = false;
                 }
             }
         }
+        else if (arg == "--seed") {
+            ok = value(seed);
+            if (ok && !numberFromZero(seed, out.seed)) {
+                error = "--seed needs a whole number from 0, not \"" + seed + "\"";
+                ok = false;
+            }
+            troublemakerOption = true;
+        } else if (arg == "--from-round") {
+            ok = value(round);
+            if (ok && !numberFromZero(round, out.fromRound)) {
+                error = "--from-round needs a whole number from 0, not \"" + round + "\"";
+                ok = false;
+            }
+            troublemakerOption = true;
+        }
+        else if (arg == "--skips") {
+            ok = flag(out.skips);
+            troublemakerOption = true;
+        }
+        else if (arg == "--home") ok = value(out.homeFolder);
         else if (arg == "--contact-sheet") ok = value(out.contactSheetFolder);
         else if (arg == "--frames") {
             ok = value(frames);
@@ -95,6 +123,14 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
     }
     if (out.autoplay && !out.replayPath.empty()) {
         error = "--autoplay and --replay cannot be used together";
+        return false;
+    }
+    if (troublemakerOption && !out.troublemaker) {
+        error = "--seed, --from-round and --skips belong to --autoplay=troublemaker";
+        return false;
+    }
+    if (!out.homeFolder.empty() && !out.autoplay) {
+        error = "--home belongs to --autoplay: a player's own folder is $XDG_DATA_HOME";
         return false;
     }
     if (!out.contactSheetFolder.empty()) {
@@ -136,6 +172,13 @@ std::string usageText() {
            "                   and records it to --record FILE (else autoplay.rec)\n"
            "  --autoplay=player  the same with a player that sees only the screen: the\n"
            "                   hint crystal, the cursor's shapes, the bar and the journal\n"
+           "  --autoplay=troublemaker  the same with detours between the steps: wrong\n"
+           "                   presses and objects, wandering, puzzles left half done,\n"
+           "                   the main menu; --seed N chooses them all, --skips lets it\n"
+           "                   skip puzzles; given --home it also quits the program now and\n"
+           "                   then, to be started again with --from-round K\n"
+           "  --home DIR       with --autoplay: keep the profile and saves in DIR (made if\n"
+           "                   missing, never removed) instead of a temporary folder\n"
            "  --contact-sheet DIR  save a picture of every scene and puzzle as a new game\n"
            "                   shows it into DIR (scene-NN-NAME.png, puzzle-NN.png and\n"
            "                   contact-sheet.txt), in a temporary folder of its own, then leave\n"

@@ -15,6 +15,11 @@ struct CommandLine {
     int frames = 0;          // --frames N: stop after N frames; 0 no limit
     bool autoplay = false;   // --autoplay: the automatic player plays the whole game
     bool autoplayWithTheScreenOnly = false;  // --autoplay=player: it decides from the screen alone
+    bool troublemaker = false;  // --autoplay=troublemaker: it does everything wrong on the way
+    int seed = 1;               // --seed N: the troublemaker's choices
+    int fromRound = 0;          // --from-round K: a troublemaker's run started again
+    bool skips = false;         // --skips: the troublemaker may skip puzzles
+    std::string homeFolder;     // --home DIR: the automatic player's player data, kept
     std::string contactSheetFolder;  // --contact-sheet DIR: a picture of every scene and puzzle
 };
 

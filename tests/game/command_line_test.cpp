@@ -45,6 +45,24 @@ TEST(CommandLine, OptionsSetWhatTheySay) {
     EXPECT_TRUE(c.autoplayWithTheScreenOnly);
     ASSERT_TRUE(parse({"--autoplay=walkthrough", "--headless"}, c, error)) << error;
     EXPECT_FALSE(c.autoplayWithTheScreenOnly);
+    EXPECT_FALSE(c.troublemaker);
+    EXPECT_TRUE(c.homeFolder.empty());
+    // The troublemaker: its seed, where a run started again goes on, its folder kept.
+    ASSERT_TRUE(parse({"--autoplay=troublemaker", "--headless", "--seed", "0", "--from-round=17", "--skips", "--home",
+                       "h"},
+                      c, error))
+        << error;
+    EXPECT_TRUE(c.autoplay);
+    EXPECT_TRUE(c.troublemaker);
+    EXPECT_FALSE(c.autoplayWithTheScreenOnly);
+    EXPECT_EQ(c.seed, 0);
+    EXPECT_EQ(c.fromRound, 17);
+    EXPECT_TRUE(c.skips);
+    EXPECT_EQ(c.homeFolder, "h");
+    ASSERT_TRUE(parse({"--autoplay=troublemaker", "--headless"}, c, error)) << error;
+    EXPECT_EQ(c.seed, 1);
+    EXPECT_EQ(c.fromRound, 0);
+    EXPECT_FALSE(c.skips);
 
     ASSERT_TRUE(parse({"--contact-sheet", "sheet"}, c, error)) << error;
     EXPECT_EQ(c.contactSheetFolder, "sheet");
@@ -74,7 +92,13 @@ TEST(CommandLine, WhatIsWrongIsNamed) {
         {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
         {{"--headless"}, "--headless needs --replay FILE, --autoplay or --frames N"},
         {{"--autoplay", "--replay", "a"}, "--autoplay and --replay cannot be used together"},
-        {{"--autoplay=robot"}, "--autoplay takes walkthrough or player, not \"robot\""},
+        {{"--autoplay=robot"}, "--autoplay takes walkthrough, player or troublemaker, not \"robot\""},
+        {{"--autoplay=troublemaker", "--seed", "-3"}, "--seed needs a whole number from 0, not \"-3\""},
+        {{"--autoplay=troublemaker", "--from-round", "next"}, "--from-round needs a whole number from 0, not \"next\""},
+        {{"--autoplay", "--seed", "4"}, "--seed, --from-round and --skips belong to --autoplay=troublemaker"},
+        {{"--autoplay=player", "--skips"}, "belong to --autoplay=troublemaker"},
+        {{"--skips=yes", "--autoplay=troublemaker"}, "--skips takes no value"},
+        {{"--home", "h", "--frames", "5"}, "--home belongs to --autoplay"},
         {{"--headless", "--frames", "5", "--record", "a"}, "--record needs the window"},
         {{"--contact-sheet"}, "--contact-sheet needs a value"},
         {{"--contact-sheet", "s", "--headless"}, "--contact-sheet needs the window"},
