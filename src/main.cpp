@@ -21,6 +21,21 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/signals.h"
 
+namespace {
+
+// Runs the game played by an automatic player that reads the scene files first.
+template <class Player>
+int playWith(Player& player, const CommandLine& options) {
+    std::string problem;
+    if (!player.prepare(problem)) {
+        std::fprintf(stderr, "hollowmere: %s\n", problem.c_str());
+        return 1;
+    }
+    return runGame(options, [&player] { return player.beforeFrame(); });
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Before anything is written: a SIGTERM or SIGINT during start-up is only
     // noted, and the game leaves at its first chance, leaving no half-written file.
@@ -78,32 +93,20 @@ int main(int argc, char** argv) {
         }
         if (options.troublemaker) {
             TroubleMaker player(options.seed, options.fromRound, options.skips, !options.homeFolder.empty());
-            std::string problem;
-            if (!player.prepare(problem)) {
-                std::fprintf(stderr, "hollowmere: %s\n", problem.c_str());
-                status = 1;
-            } else {
-                status = runGame(options, [&player] { return player.beforeFrame(); });
-                if (status == 0 && player.failure().empty() && player.restartRound() >= 0)
-                    platform::print("Troublemaker seed " + std::to_string(options.seed) +
-                                    " quit the program: start it again with --from-round " +
-                                    std::to_string(player.restartRound()));
-                else if (status == 0 && !player.finished()) status = 1;
-            }
+            status = playWith(player, options);
+            if (status == 0 && player.failure().empty() && player.restartRound() >= 0)
+                platform::print("Troublemaker seed " + std::to_string(options.seed) +
+                                " quit the program: start it again with --from-round " +
+                                std::to_string(player.restartRound()));
+            else if (status == 0 && !player.finished()) status = 1;
         } else if (options.autoplayWithTheScreenOnly) {
             ScreenPlayer player;
             status = runGame(options, [&player] { return player.beforeFrame(); });
             if (status == 0 && !player.finished()) status = 1;
         } else if (options.autoplay) {
             AutoPlayer player;
-            std::string problem;
-            if (!player.prepare(problem)) {
-                std::fprintf(stderr, "hollowmere: %s\n", problem.c_str());
-                status = 1;
-            } else {
-                status = runGame(options, [&player] { return player.beforeFrame(); });
-                if (status == 0 && !player.finished()) status = 1;
-            }
+            status = playWith(player, options);
+            if (status == 0 && !player.finished()) status = 1;
         } else if (!options.contactSheetFolder.empty()) {
             status = runContactSheet(options);
         } else {

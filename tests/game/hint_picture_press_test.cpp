@@ -34,10 +34,7 @@ const ActingPress pressesThatAct[] = {
 class HintPicturePress : public testing::TestWithParam<ActingPress> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.start());
-        game.startNewGameInTheFirstScene();
-        ASSERT_EQ(gameState, 2);
-        guiMode = 0;  // past the tutorial boxes
+        game.playInTheFirstScene();
         ASSERT_EQ(gameLogic->currentSceneID, 0);
     }
 

@@ -15,10 +15,7 @@ namespace {
 class JournalButton : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.start());
-        game.startNewGameInTheFirstScene();
-        ASSERT_EQ(gameState, 2);
-        guiMode = 0;  // past the tutorial boxes
+        game.playInTheFirstScene();
     }
 
     // The middle of a rectangle of the bar.

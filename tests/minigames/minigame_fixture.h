@@ -12,10 +12,7 @@
 class MinigameTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.start());
-        game.startNewGameInTheFirstScene();
-        ASSERT_EQ(gameState, 2);
-        guiMode = 0;  // past the tutorial boxes
+        game.playInTheFirstScene();
     }
 
     // Enters puzzle `number` from scene `from` and waits until it is shown.

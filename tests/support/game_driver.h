@@ -87,6 +87,14 @@ public:
         for (int i = 0; i < 17; ++i) click(640, 300);
     }
 
+    // Started, and in play in the first scene with its tutorial boxes closed.
+    void playInTheFirstScene() {
+        ASSERT_TRUE(start());
+        startNewGameInTheFirstScene();
+        ASSERT_EQ(gameState, 2);
+        guiMode = 0;  // past the tutorial boxes
+    }
+
     // Runs frames until no fade is on (at most a few seconds).
     void settleFade() {
         for (int i = 0; i < 400 && fadeState != 0; ++i) frames(1);
