@@ -66,6 +66,7 @@ void TGame::initLoadGame() {
     myScene->loadGraphicsForGame();
     myScene->nextScene(gameLogic->currentSceneID);
     myScene->loadScene();
+    reopenFinalConversation(gameLogic->currentSceneID);
     gameSounds->loadMusic();
     gameLogic->repairAfterLoad();
     createMinigames();

@@ -32,6 +32,8 @@ void objective(TGame& game, int from, int to) {
     game.myGui->showJournalNew();
 }
 
+constexpr int finalScene = 85, finalConversation = 30;
+
 void dialogue(int id) {
     guiMode = 7;
     story->currentDialogID = id;
@@ -135,7 +137,7 @@ const std::map<int, EntryEffect> entryEffects = {
          }
      }},
     {84, [](TGame& game) { objective(game, 18, 19); }},
-    {85, [](TGame&) { dialogue(30); }},
+    {finalScene, [](TGame&) { dialogue(finalConversation); }},
 };
 
 }  // namespace
@@ -150,4 +152,8 @@ int forcedHiddenObject(int sceneId, int visit) {
 void applySceneEntryEffect(TGame& game, int sceneId) {
     auto it = entryEffects.find(sceneId);
     if (it != entryEffects.end()) it->second(game);
+}
+
+void reopenFinalConversation(int sceneId) {
+    if (sceneId == finalScene) dialogue(finalConversation);
 }

@@ -10,3 +10,8 @@ int forcedHiddenObject(int sceneId, int visit);
 
 // Runs the entry effect of an adventure scene, if it has one.
 void applySceneEntryEffect(TGame& game, int sceneId);
+
+// A game continued in the scene of the final conversation opens that conversation
+// again: dialogue state is not saved, and the conversation is all the scene holds,
+// so without it the continued game could not be finished.
+void reopenFinalConversation(int sceneId);
