@@ -2,8 +2,8 @@
 // The BACK plate at the bottom centre of a puzzle, where a press with an empty hand
 // leaves it: the interface hides its label there, the puzzle leaves.
 
-#include "core/game_wide.h"
+#include "gui/press_areas.h"
 
-inline bool inPuzzleBackArea(int x, int y) {
-    return x > 484 - screenOffsetX && x < 796 - screenOffsetX && y > 593 && y < 662;
-}
+constexpr PressArea puzzleBackArea{484, 796, 593, 662};
+
+inline bool inPuzzleBackArea(int x, int y) { return puzzleBackArea.contains(x, y); }
