@@ -7,6 +7,10 @@
 // reach the game through SDL's game controller events. The run is recorded, and
 // the recording, played by the game binary headless without any pad, ends in
 // the same state.
+//
+// With HM_PAD_SCREENSHOTS=DIR it also saves two pictures of the window into DIR
+// (the pad's pointer on the name entry's letters, and settled on the way to the
+// road), as the contact sheet saves its pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,6 +149,19 @@ TEST(GamepadPlays, FromTheMenuIntoTheGatePuzzleAndTheRecordingReplaysWithoutAPad
 
     std::unique_ptr<VirtualPad> pad;
     Thumbs thumbs(pad);
+    // The picture asked for is saved as the frame about to be shown is drawn.
+    const char* pictures = std::getenv("HM_PAD_SCREENSHOTS");
+    std::string pictureDue;
+    auto picture = [&](const std::string& name) {
+        if (pictures) pictureDue = std::string(pictures) + "/" + name;
+        return true;
+    };
+    auto savePicture = [&] {
+        if (pictureDue.empty()) return;
+        std::string problem;
+        if (!platform::saveScreenshot(pictureDue, problem)) ADD_FAILURE() << problem;
+        pictureDue.clear();
+    };
     using B = SDL_GameControllerButton;
     const B A = SDL_CONTROLLER_BUTTON_A;
     PadScript script;
@@ -162,6 +179,7 @@ TEST(GamepadPlays, FromTheMenuIntoTheGatePuzzleAndTheRecordingReplaysWithoutAPad
                    const auto b = targetAt(letter('B').first, letter('B').second);
                    return b && pointerOn(*b);
                }), 5);
+    script.add("a picture of it", [&] { return picture("gamepad-letter-row.png"); });
     script.add("press it", thumbs.tap(A));
     script.add("the name is Ab", until([] { return gameApp->myMenu->tempPlayerName == "Ab"; }));
     script.add("to OK", thumbs.steerTo(640, 325));
@@ -189,6 +207,8 @@ TEST(GamepadPlays, FromTheMenuIntoTheGatePuzzleAndTheRecordingReplaysWithoutAPad
                }), 5);
     script.add("the hint's picture, if it shows, put away",
                thumbs.tapUntil(A, [] { return gameApp->myGui->isHintSpoofPlaying == 0; }));
+    script.add("to the way to the road, let go there", thumbs.steerTo(755, 565));
+    script.add("a picture of it", [&] { return picture("gamepad-pointer.png"); });
     script.add("to the ring lock on the gate post", thumbs.steerTo(792, 395));
     script.add("press it", thumbs.tap(A));
     script.add("in the gate puzzle", until([] {
@@ -205,7 +225,7 @@ TEST(GamepadPlays, FromTheMenuIntoTheGatePuzzleAndTheRecordingReplaysWithoutAPad
     options.recordPath = home.file("pad.rec");
     options.dumpPath = home.file("pad-report.txt");
     options.fullscreen = 0;
-    const int status = runGame(options, [&] { return script.beforeFrame(); });
+    const int status = runGame(options, [&] { return script.beforeFrame(); }, savePicture);
     const std::vector<std::string> console = platform::capturedConsole();
     platform::captureConsole(false);
     platform::installBackend(std::make_shared<platform::HeadlessBackend>());
