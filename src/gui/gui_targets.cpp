@@ -65,6 +65,10 @@ std::vector<PointerTarget> TGui::pointerTargets(const TScene* scene, int sceneTy
         out.push_back(pressarea::leaveYes.target());
         out.push_back(pressarea::leaveNo.target(Role::Back));
         break;
+    case 10:
+        // The box that says a save failed: its OK is the way back into the game.
+        out.push_back(pressarea::saveFailureOk.target(Role::Back));
+        break;
     default:
         break;  // a dialogue or a tutorial box takes a press anywhere
     }

@@ -27,6 +27,7 @@ constexpr PressArea journalClose{1060, 1118, 87, 150};
 constexpr PressArea journalPageBack{676, 756, 565, 602}, journalPageOn{953, 1042, 565, 602};
 // The map's close button.
 constexpr PressArea mapClose{935, 1006, 42, 107};
-// The OK of the object-found box.
+// The OK of the object-found box, and of the box saying a save failed.
 constexpr PressArea foundBoxOk{705, 781, 387, 420};
+constexpr PressArea saveFailureOk{580, 700, 410, 454};
 }  // namespace pressarea

@@ -117,12 +117,15 @@ TEST_F(PointerTargets, TheCrystalIsTheHintOnlyWhereItGivesHints) {
             return t.contains(gui.rectCrystal.X + gui.rectCrystal.Width / 2, gui.rectCrystal.Y + gui.rectCrystal.Height / 2);
         });
         EXPECT_EQ(crystal != targets.end(), c.listed) << c.what;
-        if (crystal != targets.end()) EXPECT_EQ(crystal->role, c.role) << c.what;
+        if (crystal != targets.end()) {
+            EXPECT_EQ(crystal->role, c.role) << c.what;
+        }
         EXPECT_EQ(withRole(Role::Menu).size(), 1u) << c.what;
         const auto back = withRole(Role::Back);
         EXPECT_EQ(back.size(), c.sceneType == 1 ? 1u : 0u) << c.what;
-        if (c.sceneType == 1 && !back.empty())
+        if (c.sceneType == 1 && !back.empty()) {
             EXPECT_TRUE(inPuzzleBackArea(back[0].centreX(), back[0].centreY())) << c.what;
+        }
     }
 }
 
@@ -138,6 +141,7 @@ TEST_F(PointerTargets, EachOverlaysWayBackIsWhereAPressTakesIt) {
         {"the in-game menu's Resume", 6, 0},
         {"No to leaving for the main menu", 8, 6},
         {"No to leaving a puzzle or search", 9, 6},
+        {"OK on the box saying a save failed", 10, 0},
     };
     for (const Case& c : cases) {
         guiMode = c.mode;

@@ -130,8 +130,11 @@ TEST(PadMotion, ThePointerStaysOnTheScreen) {
         pad.stick(c.sx, c.sy);
         pad.frames(30);
         EXPECT_EQ(pad.x(), c.wantX) << c.what;
-        if (c.wantY == anyBelow) EXPECT_GT(pad.y(), c.y) << c.what;
-        else EXPECT_EQ(pad.y(), c.wantY) << c.what;
+        if (c.wantY == anyBelow) {
+            EXPECT_GT(pad.y(), c.y) << c.what;
+        } else {
+            EXPECT_EQ(pad.y(), c.wantY) << c.what;
+        }
     }
 }
 
