@@ -32,6 +32,10 @@ std::vector<PointerTarget> TGui::pointerTargets(const TScene* scene, int sceneTy
     case 0:
         if (scene && sceneType != 1) addMarkedThings(*scene, out);
         if (sceneType == 1) out.push_back(puzzleBackArea.target(Role::Back));
+        if (sceneType == 1 && puzzleMayBePlayed()) {
+            out.push_back(puzzleHelpButton.target());
+            out.push_back(puzzleResetButton.target());
+        }
         out.push_back(strictly(rectButtonMap));
         out.push_back(strictly(rectButtonJournal));
         out.push_back(strictly(rectButtonMenu, Role::Menu));
