@@ -162,8 +162,7 @@ TEST(GamepadPlays, FromTheMenuIntoTheGatePuzzleAndTheRecordingReplaysWithoutAPad
         if (!platform::saveScreenshot(pictureDue, problem)) ADD_FAILURE() << problem;
         pictureDue.clear();
     };
-    using B = SDL_GameControllerButton;
-    const B A = SDL_CONTROLLER_BUTTON_A;
+    const SDL_GameControllerButton A = SDL_CONTROLLER_BUTTON_A;
     PadScript script;
     script.add("plug the pad in", [&] {
         pad = std::make_unique<VirtualPad>();
