@@ -3,6 +3,7 @@
 #include "assets/asset_streams.h"
 #include "game/command_line.h"
 #include "game/game.h"
+#include "game/pointer_targets.h"
 #include "game/quit_signal.h"
 #include "game/save_on_arrival.h"
 #include "game/start_failure.h"
@@ -46,6 +47,8 @@ void runFrame(const std::function<void()>& beforePresent) {
     }
     gameApp->updateGame(time);
     gameApp->drawGame(time);
+    // For a gamepad's pointer, which moves during the pump after the present.
+    platform::setPointerTargets(pointerTargetsNow());
     if (beforePresent) beforePresent();
     platform::flip();
 }

@@ -6,6 +6,7 @@
 #include "game/save_on_arrival.h"
 #include "game/start_failure.h"
 #include "gui/gui.h"
+#include "gui/gui_pictures.h"
 #include "menus/menu.h"
 #include "menus/story.h"
 #include "platform/platform.h"
@@ -100,6 +101,7 @@ void TGame::drawGame(float time) {
         }
         myMenu->draw();
         myMenu->checkInput();
+        drawPadPointerOverMenu();
         break;
     case 2:
         drawPlaying(time);
@@ -234,4 +236,14 @@ void TGame::drawArrowCursor(float alpha) {
     platform::drawImage(myGui->imageCursor, static_cast<float>(platform::mouseX()),
                         static_cast<float>(platform::mouseY()));
     platform::setAlpha(1);
+}
+
+void TGame::drawPadPointerOverMenu() {
+    // The menu shows the system pointer, which a gamepad cannot move: while a pad
+    // moves the pointer that one is hidden, and the game's own arrow shows instead.
+    if (!platform::pointerFromPad() || gameState != 1) return;
+    if (!padPointer) padPointer = platform::loadImage(guiPicture("cursor.png"), defaultImageFlags);
+    platform::setColor(255, 255, 255);
+    platform::setAlpha(1);
+    platform::drawImage(padPointer, static_cast<float>(platform::mouseX()), static_cast<float>(platform::mouseY()));
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 
+#include "platform/image.h"
+
 class TMenu;
 class TGui;
 class TScene;
@@ -65,4 +67,7 @@ protected:
     virtual void drawPlaying(float time);
     // The arrow: hidden while the screen fades out.
     void drawArrowCursor(float alpha);
+    // The arrow over the menu while a gamepad moves the pointer.
+    void drawPadPointerOverMenu();
+    platform::ImagePtr padPointer;  // loaded when a pad first moves the pointer in the menu
 };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/gui_types.h"
 #include "platform/image.h"
@@ -185,6 +186,9 @@ public:
     // A press in play on the bar; true when it ends input for this frame.
     bool pressInventory(int mx, int my);
     void drawInventoryBar();
+    // The slots holding an object, left to right, and the arrows while they
+    // would show more: things a gamepad's pointer may settle on.
+    void addInventoryTargets(std::vector<platform::PointerTarget>& out);
     // The lit arrow under the mouse, drawn with the other hover pictures over the HUD frame.
     void drawArrowHighlight(int sceneType);
 
@@ -200,6 +204,11 @@ public:
     void drawMessageBox();
     void drawBlackLabel();
     void stepHoverAnimations(float time);
+
+    // ---- what a press acts on now, for a gamepad's pointer (gui_targets.cpp):
+    // the overlay's buttons, or in play the marked places of `scene` (none in a
+    // puzzle), the interface's buttons and the bar.
+    std::vector<platform::PointerTarget> pointerTargets(const TScene* scene, int sceneType);
 
     // ---- crystals and hints (gui_crystals.cpp)
     void pressCrystalInAdventure(TScene& scene, int mx, int my);
@@ -255,6 +264,10 @@ public:
 // The navigation cursor a point of an adventure scene shows: 0..4 the way icons,
 // 5 the hand over something to take, 6 the eye over something to look at, -1 none.
 int navigationCursorAt(const TScene& scene, int mx, int my);
+// The places of the scene that the cursor marks (ways, things to look at or
+// take), as things a gamepad's pointer may settle on. Hidden objects are never
+// among them: nothing marks those.
+void addMarkedThings(const TScene& scene, std::vector<platform::PointerTarget>& out);
 // Whether (x, y) lies strictly inside the layout rectangle, shifted by screenOffsetX.
 bool insideStrict(const TRect& rect, int x, int y);
 // The same with every edge included.

@@ -38,24 +38,36 @@ constexpr NavCursor navCursors[7] = {
     {&TGui::imageNav3, -66, -52},      {&TGui::imageNavAction, -24, -22}, {&TGui::imageNavGrab, -26, -32},
     {&TGui::imageNavObserve, -32, -32}};
 
+// What one hotspot asks of the cursor: `sets` when it decides it (a way's icon
+// may be -1, none), `final` when no later hotspot may change it.
+struct HotspotCursor {
+    bool sets = false;
+    int cursor = -1;
+    bool final = false;
+};
+
+HotspotCursor cursorOfHotspot(const THotspot& hotspot) {
+    if (hotspot.hotspotType == 2) {
+        if (gameLogic->isSceneOpen(hotspot.jumpTo) == 1) return {true, hotspot.navigationIcon};
+        if (hotspot.text != "null") return {true, 6};
+    } else if (hotspot.hotspotType == 3) {
+        if (minigameOpen(hotspot.jumpToMinigame)) return {true, hotspot.navigationIcon, true};
+        if (hotspot.text != "null") return {true, 6};
+    } else if (hotspot.hotspotType == 1) {
+        if (hotspot.logicID == -1 || logicHotspotActive(hotspot.logicID)) return {true, 6};
+    }
+    return {};
+}
+
 }  // namespace
 
 int navigationCursorAt(const TScene& scene, int mx, int my) {
     int cursor = -1;
     for (const THotspot& hotspot : scene.sceneHotspot) {
         if (!strictlyInside(mx, my, hotspot.posX, hotspot.posY, hotspot.width, hotspot.height)) continue;
-        if (hotspot.hotspotType == 2) {
-            if (gameLogic->isSceneOpen(hotspot.jumpTo) == 1) cursor = hotspot.navigationIcon;
-            else if (hotspot.text != "null") cursor = 6;
-        } else if (hotspot.hotspotType == 3) {
-            if (minigameOpen(hotspot.jumpToMinigame)) {
-                cursor = hotspot.navigationIcon;
-                break;
-            }
-            if (hotspot.text != "null") cursor = 6;
-        } else if (hotspot.hotspotType == 1) {
-            if (hotspot.logicID == -1 || logicHotspotActive(hotspot.logicID)) cursor = 6;
-        }
+        const HotspotCursor asked = cursorOfHotspot(hotspot);
+        if (asked.sets) cursor = asked.cursor;
+        if (asked.final) break;
     }
 
     for (const TQuestObject& object : scene.qo) {
@@ -64,6 +76,20 @@ int navigationCursorAt(const TScene& scene, int mx, int my) {
             cursor = 5;
     }
     return cursor;
+}
+
+void addMarkedThings(const TScene& scene, std::vector<platform::PointerTarget>& out) {
+    if (!gameLogic) return;
+    // The pixels strictly inside, as the cursor and the presses test them.
+    auto add = [&](int left, int top, int width, int height) {
+        if (width > 1 && height > 1) out.push_back({left - screenOffsetX + 1, top + 1, width - 1, height - 1});
+    };
+    for (const THotspot& hotspot : scene.sceneHotspot) {
+        const HotspotCursor asked = cursorOfHotspot(hotspot);
+        if (asked.sets && asked.cursor != -1) add(hotspot.posX, hotspot.posY, hotspot.width, hotspot.height);
+    }
+    for (const TQuestObject& object : scene.qo)
+        if (questObjectAlive(object.Id)) add(object.PosX, object.PosY, object.imgWidth, object.imgHeight);
 }
 
 void TGui::chooseCursor(const TScene& scene, int mx, int my) {

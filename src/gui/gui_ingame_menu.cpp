@@ -7,22 +7,14 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "gui/gui.h"
+#include "gui/press_areas.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
 
 namespace {
 
-struct Area {
-    int left, right, top, bottom;
-    bool contains(int x, int y) const {
-        return x > left - screenOffsetX && x < right - screenOffsetX && y > top && y < bottom;
-    }
-};
-
-constexpr Area resumeHover{562, 725, 199, 246}, resumePress{559, 727, 206, 249};
-constexpr Area mainMenuHover{562, 725, 419, 467}, mainMenuPress{559, 727, 429, 470};
-constexpr Area musicBar{541, 733, 304, 330}, effectsBar{541, 733, 388, 410};
-constexpr Area yesArea{463, 628, 427, 476}, noArea{654, 822, 427, 476};
+constexpr PressArea resumeHover{562, 725, 199, 246}, mainMenuHover{562, 725, 419, 467};
+constexpr PressArea musicBar{541, 733, 304, 330}, effectsBar{541, 733, 388, 410};
 constexpr int barLeft = 541;
 constexpr float knobStep = 19.1f;
 
@@ -76,14 +68,14 @@ void TGui::askToLeave() {
 }
 
 void TGui::pressInGameMenu(int x, int y) {
-    if (resumePress.contains(x, y)) {
+    if (pressarea::resume.contains(x, y)) {
         playEffect(&TGameSounds::soundClick);
         if (settings) settings->saveSettings();
         guiMode = 0;
         platform::flushMouse();
         return;
     }
-    if (mainMenuPress.contains(x, y)) {
+    if (pressarea::mainMenu.contains(x, y)) {
         askToLeave();
         platform::flushMouse();
         return;
@@ -100,7 +92,7 @@ void TGui::pressInGameMenu(int x, int y) {
 }
 
 void TGui::pressQuitQuestion(int x, int y) {
-    if (yesArea.contains(x, y)) {
+    if (pressarea::leaveYes.contains(x, y)) {
         playEffect(&TGameSounds::soundClick);
         // The file holds the scene a hidden-object scene or puzzle was entered
         // from whatever the record says; the record follows once it is saved.
@@ -111,7 +103,7 @@ void TGui::pressQuitQuestion(int x, int y) {
             gameLogic->currentSceneID = gameLogic->previousScene;
         }
         enterMainMenu();
-    } else if (noArea.contains(x, y)) {
+    } else if (pressarea::leaveNo.contains(x, y)) {
         playEffect(&TGameSounds::soundClick);
         guiMode = 6;
         platform::flushMouse();
@@ -132,6 +124,6 @@ void TGui::drawInGameMenu(int mode) {
         return;
     }
     platform::drawImage(mode == 8 ? imageMenuInGameExit : imageMenuInGameExitHo, layoutX(418), 218);
-    if (yesArea.contains(mx, my)) platform::drawImage(imageMouseOverYes, layoutX(482), 437);
-    else if (noArea.contains(mx, my)) platform::drawImage(imageMouseOverNo, layoutX(675), 437);
+    if (pressarea::leaveYes.contains(mx, my)) platform::drawImage(imageMouseOverYes, layoutX(482), 437);
+    else if (pressarea::leaveNo.contains(mx, my)) platform::drawImage(imageMouseOverNo, layoutX(675), 437);
 }

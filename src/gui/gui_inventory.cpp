@@ -87,6 +87,21 @@ bool TGui::pressInventory(int mx, int my) {
     return false;
 }
 
+void TGui::addInventoryTargets(std::vector<platform::PointerTarget>& out) {
+    using Role = platform::PointerTarget::Role;
+    numberInventorySlots();
+    for (int k = 0; k < numberOfSlots; ++k) {
+        if (!objectInSlot(k + inventoryStart)) continue;
+        const TVector2& at = posSlot[static_cast<size_t>(k)];
+        out.push_back({at.X - screenOffsetX + 1, at.Y + 1, slotSize - 1, slotSize - 1, Role::InventorySlot});
+    }
+    auto arrow = [&](const TRect& r, Role role) {
+        out.push_back({r.X - screenOffsetX + 1, r.Y + 1, r.Width - 1, r.Height - 1, role});
+    };
+    if (inventoryStart > 0) arrow(rectLeftArrow, Role::InventoryBack);
+    if (inventoryStart + numberOfSlots < takenCount()) arrow(rectRightArrow, Role::InventoryOn);
+}
+
 void TGui::drawInventoryBar() {
     numberInventorySlots();
     platform::drawImage(imageInventorySlots, layoutX(362), 673);

@@ -4,6 +4,7 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "gui/gui.h"
+#include "gui/press_areas.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
 
@@ -18,10 +19,6 @@ constexpr MazePiece mazePieces[9] = {{677, 180}, {806, 180}, {923, 181}, {677, 2
                                      {925, 303}, {678, 417}, {797, 418}, {926, 417}};
 constexpr size_t mazePage = 6;
 constexpr int newEntryFlashFrames = 44;
-
-bool inside(int x, int y, int left, int right, int top, int bottom) {
-    return x > left - screenOffsetX && x < right - screenOffsetX && y > top && y < bottom;
-}
 
 }  // namespace
 
@@ -42,21 +39,21 @@ void TGui::openJournal() {
 }
 
 void TGui::pressJournal(int x, int y) {
-    if (inside(x, y, 1060, 1118, 87, 150)) {
+    if (pressarea::journalClose.contains(x, y)) {
         guiMode = 0;
         platform::flushMouse();
         return;
     }
     if (!gameLogic) return;
     int& current = gameLogic->journalPageCurrent;
-    if (inside(x, y, 676, 756, 565, 602)) {
+    if (pressarea::journalPageBack.contains(x, y)) {
         current -= 1;
         if (current < 0) current = 0;
         else playEffect(&TGameSounds::soundTurnPage);
         platform::flushMouse();
         return;
     }
-    if (inside(x, y, 953, 1042, 565, 602)) {
+    if (pressarea::journalPageOn.contains(x, y)) {
         current += 1;
         if (current > gameLogic->journalPageCollected - 1) current = gameLogic->journalPageCollected - 1;
         else playEffect(&TGameSounds::soundTurnPage);

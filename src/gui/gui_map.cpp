@@ -5,6 +5,7 @@
 #include "core/game_wide.h"
 #include "core/globals.h"
 #include "gui/gui.h"
+#include "gui/press_areas.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
 
@@ -41,7 +42,7 @@ bool TGui::pressMapIcon(int x, int y) {
 }
 
 bool TGui::pressMapClose(int x, int y) {
-    if (x > 935 - screenOffsetX && x < 1006 - screenOffsetX && y > 42 && y < 107) {
+    if (pressarea::mapClose.contains(x, y)) {
         guiMode = 0;
         playEffect(&TGameSounds::soundCloseMap);
         platform::flushMouse();

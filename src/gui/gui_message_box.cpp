@@ -7,6 +7,7 @@
 #include "core/game_wide.h"
 #include "core/globals.h"
 #include "gui/gui.h"
+#include "gui/press_areas.h"
 #include "menus/story.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
@@ -36,8 +37,7 @@ void startDialogue(int firstLine) {
 
 void TGui::pressMessageBox(const TScene& scene, int mx, int my) {
     if (flagMsgType == 0) {
-        const int left = 705 - screenOffsetX, right = 781 - screenOffsetX;
-        if (!(mx > left && mx < right && my > 387 && my < 420)) return;
+        if (!pressarea::foundBoxOk.contains(mx, my)) return;
         guiMode = overlayAfterBox;
         overlayAfterBox = 0;
         hideMsgBox();

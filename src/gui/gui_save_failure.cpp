@@ -6,12 +6,13 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "gui/gui.h"
+#include "gui/press_areas.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int boxLeft = 340, boxTop = 250, boxWidth = 600, boxHeight = 230;
-constexpr int okLeft = 580, okTop = 410, okWidth = 120, okHeight = 44;
+constexpr PressArea ok = pressarea::saveFailureOk;
 constexpr int noticeMilliseconds = 6000;
 
 void fill(int r, int g, int b, float alpha, float x, float y, float w, float h) {
@@ -34,8 +35,7 @@ void TGui::tellSaveFailed(const std::string& why) {
 }
 
 void TGui::pressSaveFailure(int mx, int my) {
-    const int left = okLeft - screenOffsetX;
-    if (mx <= left || mx >= left + okWidth || my <= okTop || my >= okTop + okHeight) return;
+    if (!ok.contains(mx, my)) return;
     playEffect(&TGameSounds::soundClick);
     guiMode = 0;
     platform::flushMouse();
@@ -47,16 +47,14 @@ void TGui::drawSaveFailure() {
          static_cast<float>(platform::graphicsHeight()));
     fill(196, 160, 96, 1, layoutX(boxLeft - 3), boxTop - 3, boxWidth + 6, boxHeight + 6);
     fill(40, 30, 22, 1, layoutX(boxLeft), boxTop, boxWidth, boxHeight);
-    const bool overOk = platform::mouseX() > okLeft - screenOffsetX &&
-                        platform::mouseX() < okLeft - screenOffsetX + okWidth && platform::mouseY() > okTop &&
-                        platform::mouseY() < okTop + okHeight;
-    fill(overOk ? 150 : 110, overOk ? 118 : 86, 60, 1, layoutX(okLeft), okTop, okWidth, okHeight);
+    const bool overOk = ok.contains(platform::mouseX(), platform::mouseY());
+    fill(overOk ? 150 : 110, overOk ? 118 : 86, 60, 1, layoutX(ok.left), ok.top, ok.right - ok.left, ok.bottom - ok.top);
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);
     centred("The game could not be saved:", boxTop + 30);
     centred(saveFailure + ".", boxTop + 70);
     centred("Your progress is still here. Make room, then leave again.", boxTop + 110);
-    centred("OK", okTop + 10);
+    centred("OK", ok.top + 10);
 }
 
 void TGui::noteSaveFailure(const std::string& why) {

@@ -105,6 +105,10 @@ public:
     std::string unreadableMenuPictures() const;
     virtual void drawLogo();
 
+    // What a press acts on in the window shown, for a gamepad's pointer
+    // (menu_targets.cpp); each window's way back has that role.
+    std::vector<platform::PointerTarget> pointerTargets() const;
+
     // The new-profile screen's Enter and OK: makes the name, without the spaces
     // around it, the current profile and appends it to the profile file. An
     // empty name, one another profile already has (the two would share one
@@ -130,6 +134,11 @@ private:
     void updatePortrait(float time);
     void updateCaret();
     void checkNameKeys();
+    // A letter or a space typed into the name, within the name's limits.
+    void addToName(char c);
+    // A press on the on-screen letters; true when it hit one.
+    bool pressLetterKey(int x, int y);
+    void drawLetterKeys();
     void hover(int first, int last);
     void drawMain();
     void drawProfiles();

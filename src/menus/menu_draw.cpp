@@ -2,6 +2,7 @@
 #include "core/game_wide.h"
 #include "core/profile.h"
 #include "core/settings.h"
+#include "menus/letter_row.h"
 #include "menus/menu.h"
 
 namespace {
@@ -157,9 +158,31 @@ void TMenu::drawNameEntry() {
     platform::drawText("_", layoutX(639) + static_cast<float>(platform::textWidth(shown) / 2), 250);
     platform::setAlpha(1);
     platform::setImageFont(fontProfilesList);
+    drawLetterKeys();
     if (!nameProblem.empty()) {
         platform::setColor(255, 214, 140);
         drawCentredText(platform::fitText(nameProblem, nameMessageWidth), 639, nameMessageY);
+    }
+    platform::setColor(255, 255, 255);
+}
+
+void TMenu::drawLetterKeys() {
+    // Painted like the window above them; the key under the pointer lights up.
+    const int mx = platform::mouseX() + screenOffsetX, my = platform::mouseY();
+    const letterrow::Key* pointed = letterrow::keyAt(mx, my);
+    platform::setBlend(platform::Blend::Alpha);
+    platform::setAlpha(1);
+    for (const letterrow::Key& key : letterrow::keys()) {
+        platform::setColor(196, 160, 96);
+        platform::drawRect(layoutX(key.x), static_cast<float>(key.y), static_cast<float>(key.w),
+                           static_cast<float>(key.h));
+        if (&key == pointed) platform::setColor(255, 214, 140);
+        else platform::setColor(238, 228, 204);
+        platform::drawRect(layoutX(key.x + 2), static_cast<float>(key.y + 2), static_cast<float>(key.w - 4),
+                           static_cast<float>(key.h - 4));
+        platform::setColor(80, 40, 24);
+        const std::string text = letterrow::label(key, tempPlayerName);
+        drawCentredText(text, key.x + key.w / 2, key.y + (key.h - platform::textHeight()) / 2);
     }
     platform::setColor(255, 255, 255);
 }

@@ -7,6 +7,7 @@
 #include "core/game_wide.h"
 #include "core/profile.h"
 #include "core/settings.h"
+#include "menus/letter_row.h"
 #include "menus/menu.h"
 
 namespace {
@@ -83,6 +84,7 @@ void TMenu::checkInput() {
         break;
     case menuscreen::newProfile:
         hover(13, 13);
+        if (down && pressLetterKey(x, y)) return;
         checkNameKeys();
         break;
     case menuscreen::deleteProfile:
@@ -97,15 +99,34 @@ void TMenu::checkInput() {
     }
 }
 
-void TMenu::checkNameKeys() {
+void TMenu::addToName(char c) {
     constexpr size_t mostLetters = 10;  // counted with the spaces before them
+    const size_t most = c == ' ' ? longestProfileName : mostLetters;
+    if (tempPlayerName.size() < most) tempPlayerName += c;
+    nameProblem.clear();
+}
+
+bool TMenu::pressLetterKey(int x, int y) {
+    const letterrow::Key* key = letterrow::keyAt(x, y);
+    if (!key) return false;
+    if (key->letter == letterrow::clear) {
+        tempPlayerName.clear();
+        nameProblem.clear();
+    } else {
+        addToName(key->letter == letterrow::space ? ' ' : letterrow::typedLetter(key->letter, tempPlayerName));
+    }
+    // One letter a press, however long the button is held.
+    platform::flushMouse();
+    if (gameSounds) gameSounds->playSoundOnChannel(gameSounds->soundClick, settings->audioVolumeEffects);
+    return true;
+}
+
+void TMenu::checkNameKeys() {
     const int typed = platform::getChar();
     if (typed > 0) nameProblem.clear();
-    if (typed > 0 && typed < 128 && std::isalpha(typed) && tempPlayerName.size() < mostLetters)
-        tempPlayerName += static_cast<char>(typed);
+    if (typed > 0 && typed < 128 && std::isalpha(typed)) addToName(static_cast<char>(typed));
     if (platform::keyHit(platform::KEY_SPACE)) {
-        if (tempPlayerName.size() < longestProfileName) tempPlayerName += ' ';
-        nameProblem.clear();
+        addToName(' ');
         platform::flushKeys();
     }
     if (platform::keyHit(platform::KEY_BACKSPACE)) {

@@ -37,16 +37,9 @@ bool TMiniGame::pressReachesPuzzle(int held, int awaited, int& placed, int numbe
 
 bool TMiniGame::inBackArea(int x, int y) { return inPuzzleBackArea(x, y); }
 
-// The side panel sits at a fixed place in each mode rather than at a shifted x.
-bool TMiniGame::onHelpButton(int x, int y) {
-    const bool column = screenOffsetX == 0 ? (x > 1173 && x < 1257) : (x > 924 && x < 993);
-    return column && y > 489 && y < 524;
-}
+bool TMiniGame::onHelpButton(int x, int y) { return puzzleHelpButton.contains(x, y); }
 
-bool TMiniGame::onResetButton(int x, int y) {
-    const bool column = screenOffsetX == 0 ? (x > 1173 && x < 1257) : (x > 924 && x < 993);
-    return column && y > 549 && y < 587;
-}
+bool TMiniGame::onResetButton(int x, int y) { return puzzleResetButton.contains(x, y); }
 
 void TMiniGame::loadCommonGraphics(const std::string& background, const std::string& help) {
     imageBackground = loadMinigamePicture(background);

@@ -74,6 +74,8 @@ public:
 
     // Input: the backend feeds events to feedInput(); these are what it still answers.
     virtual void showPointer(bool visible) = 0;
+    // A gamepad moved the pointer last (not the mouse).
+    virtual bool pointerFromPad() { return false; }
     virtual uintptr_t focusWindow() = 0;     // the game's window, 0 when none is open
 
     // Audio.

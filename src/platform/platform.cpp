@@ -37,6 +37,7 @@ bool echoing = true;
 bool recording = false;
 std::vector<LoadRecord> loads;
 uint64_t backendGeneration = 0;
+std::vector<PointerTarget> targets;
 
 template <typename T>
 T logged(const std::string& url, T loaded) {
@@ -56,6 +57,7 @@ void installBackend(std::shared_ptr<Backend> backend) {
     ++backendGeneration;  // what the last backend prepared is not this one's
     takenBack.clear();
     input = InputState{};
+    targets.clear();
     presented = 0;
     session::reset();
 }
@@ -311,6 +313,9 @@ void hideMouse() { backend().showPointer(false); }
 bool appTerminate() { return input.takeCloseRequest(); }
 uintptr_t focusWindow() { return backend().focusWindow(); }
 uintptr_t activeWindow() { return input.active() ? backend().focusWindow() : 0; }
+void setPointerTargets(std::vector<PointerTarget> now) { targets = std::move(now); }
+const std::vector<PointerTarget>& pointerTargets() { return targets; }
+bool pointerFromPad() { return backend().pointerFromPad(); }
 
 // ---- audio
 namespace {

@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/image.h"
+#include "platform/pointer_target.h"
 
 namespace platform {
 
@@ -116,6 +117,13 @@ void hideMouse();
 bool appTerminate();
 uintptr_t focusWindow();
 uintptr_t activeWindow();
+// What a press would act on now, listed by the game once a frame: a gamepad's
+// pointer settles on these and finds its way between them (platform/gamepad.h).
+void setPointerTargets(std::vector<PointerTarget> targets);
+const std::vector<PointerTarget>& pointerTargets();
+// A gamepad moved the pointer last: the system pointer is hidden then, so the
+// game draws its own cursor even where it otherwise shows the system one.
+bool pointerFromPad();
 
 // ---- audio
 struct Sound;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "menus/letter_row.h"
 #include "menus/menu_fixture.h"
 
 namespace {
@@ -21,11 +22,14 @@ public:
 
 protected:
     // What the screen says of the name, if anything: the texts drawn under
-    // the window.
+    // the window, other than the letters to press.
     std::vector<std::string> saidUnderTheWindow() {
         std::vector<std::string> said;
-        for (const platform::DrawCall& call : drawnTexts())
-            if (call.y > 385) said.push_back(call.name);
+        for (const platform::DrawCall& call : drawnTexts()) {
+            const bool onAKey = letterrow::keyAt(static_cast<int>(call.x + call.w / 2),
+                                                 static_cast<int>(call.y + call.h / 2)) != nullptr;
+            if (call.y > 385 && !onAKey) said.push_back(call.name);
+        }
         return said;
     }
 };

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "platform/font.h"
+#include "platform/platform.h"
 #include "platform/sdl/display_modes.h"
 #include "platform/sdl/image_textures.h"
 
@@ -48,6 +49,7 @@ SdlBackend::SdlBackend() : startTicks_(SDL_GetTicks64()) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!videoReady_) std::fprintf(stderr, "screen: no video device (%s)\n", SDL_GetError());
+    if (videoReady_) pads_.start();
 }
 
 SdlBackend::~SdlBackend() {
@@ -184,6 +186,11 @@ void SdlBackend::flip() {
         }
     }
     pumpEvents();
+    // The stick moves the pointer once a frame, after the frame's events.
+    std::vector<InputEvent> moves;
+    if (videoReady_) pads_.frame(padView(), moves);
+    if (!moves.empty()) notePointerFromPad(true);
+    for (const InputEvent& e : moves) feedInput(e);
 }
 
 bool SdlBackend::saveScreenshot(const std::string& pngPath, std::string& problem) {
@@ -330,12 +337,32 @@ void SdlBackend::pumpEvents() {
     if (!videoReady_) return;
     SDL_Event event;
     std::vector<InputEvent> events;
-    while (SDL_PollEvent(&event)) sdl::translateEvent(event, events);
-    for (const InputEvent& e : events) feedInput(e);
+    while (SDL_PollEvent(&event)) {
+        // Fed one SDL event at a time: the pad starts from where the mouse left the pointer.
+        events.clear();
+        if (pads_.handle(event, padView(), events)) {
+            if (!events.empty()) notePointerFromPad(true);
+        } else {
+            sdl::translateEvent(event, events);
+            if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN) notePointerFromPad(false);
+        }
+        for (const InputEvent& e : events) feedInput(e);
+    }
+}
+
+PadView SdlBackend::padView() const {
+    return {platform::mouseX(), platform::mouseY(), width_, height_, platform::pointerTargets()};
+}
+
+void SdlBackend::notePointerFromPad(bool fromPad) {
+    if (pointerFromPad_ == fromPad) return;
+    pointerFromPad_ = fromPad;
+    showPointer(pointerWanted_);
 }
 
 void SdlBackend::showPointer(bool visible) {
-    if (videoReady_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    pointerWanted_ = visible;
+    if (videoReady_) SDL_ShowCursor(visible && !pointerFromPad_ ? SDL_ENABLE : SDL_DISABLE);
 }
 
 // The game keeps the window that has the focus right after opening, and pauses

@@ -13,6 +13,7 @@
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/render_context.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/text_cache.h"
 
@@ -50,6 +51,7 @@ public:
                   const DrawState& state) override;
 
     void showPointer(bool visible) override;
+    bool pointerFromPad() override { return pointerFromPad_; }
     uintptr_t focusWindow() override;
 
     void prepareSound(Sound& sound) override { audio_.prepare(sound); }
@@ -64,6 +66,10 @@ private:
     int displayHertz() const;
     void destroyScreen();
     void pumpEvents();
+    PadView padView() const;
+    // The system pointer shows when the game asks for it, unless a gamepad moves
+    // the pointer: the game then draws its own where the pad puts it.
+    void notePointerFromPad(bool fromPad);
     // Draws a texture region so that the point (handleX, handleY) of it lands on
     // (x, y), scaled and rotated around that point.
     // A filtered picture is sampled smoothly only where it is scaled, rotated or
@@ -83,6 +89,9 @@ private:
     sdl::FramePacer pacer_;
     sdl::TextCache text_;
     sdl::SdlAudio audio_;
+    sdl::SdlGamepads pads_;
+    bool pointerWanted_ = true;
+    bool pointerFromPad_ = false;
 };
 
 // The backend the game runs on.
