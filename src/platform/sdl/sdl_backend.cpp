@@ -72,6 +72,22 @@ bool SdlBackend::graphicsModeExists(int width, int height, int depth, int hertz)
 }
 
 bool SdlBackend::openGraphics(int width, int height, int depth, int hertz) {
+    return openScreen(width, height, depth == 0 ? Screen::Window : Screen::DisplayMode, depth, hertz);
+}
+
+bool SdlBackend::openScaledFullScreen(int width, int height, int hertz) {
+    return openScreen(width, height, Screen::Desktop, 32, hertz);
+}
+
+ScreenSize SdlBackend::desktopSize() {
+    if (!videoReady_) return {};
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
+bool SdlBackend::openScreen(int width, int height, Screen screen, int depth, int hertz) {
     if (!videoReady_ || width <= 0 || height <= 0) return false;
     destroyScreen();
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -80,17 +96,18 @@ bool SdlBackend::openGraphics(int width, int height, int depth, int hertz) {
         std::fprintf(stderr, "screen: cannot open a %dx%d window: %s\n", width, height, SDL_GetError());
         return false;
     }
-    if (depth != 0) enterFullScreen(width, height, depth, hertz);
+    if (screen == Screen::DisplayMode) enterFullScreen(width, height, depth, hertz);
+    if (screen == Screen::Desktop) fillDesktop();
     SDL_ShowWindow(window_);
     if (!createRenderer(hertz > 0 ? hertz : kDefaultHertz)) {
         destroyScreen();
         return false;
     }
     // The game draws and hit-tests in the size it asked for, whatever size the
-    // window really got (a desktop-sized full screen, a window manager's choice).
-    SDL_RenderSetLogicalSize(renderer(), width, height);
+    // window really got.
     width_ = width;
     height_ = height;
+    chooseDrawTarget();
     SDL_StartTextInput();
     SDL_RaiseWindow(window_);
     pumpEvents();
@@ -109,11 +126,55 @@ void SdlBackend::enterFullScreen(int width, int height, int depth, int hertz) {
             failed = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
     }
     if (failed != 0) {
-        // No such mode: fill the desktop and let the renderer scale the picture.
         std::fprintf(stderr, "screen: no %dx%d full-screen mode; scaling to the desktop\n", width, height);
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            std::fprintf(stderr, "screen: full screen refused (%s); staying in a window\n", SDL_GetError());
+        fillDesktop();
     }
+}
+
+void SdlBackend::fillDesktop() {
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        std::fprintf(stderr, "screen: full screen refused (%s); staying in a window\n", SDL_GetError());
+}
+
+ScreenSize SdlBackend::screenPixels() const {
+    // Not the renderer's output size: while the game's picture is the target,
+    // that is the picture's.
+    ScreenSize size;
+    if (window_) SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
+    return size;
+}
+
+void SdlBackend::chooseDrawTarget() {
+    if (!renderer()) return;
+    const auto [w, h] = screenPixels();
+    const bool scaled = w != width_ || h != height_;
+    if (scaled && !frame_ && !cannotScale_) {
+        frame_ = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        cannotScale_ = !frame_;
+        if (cannotScale_)
+            std::fprintf(stderr, "screen: cannot scale the picture to %dx%d (%s); drawn unscaled\n", w, h,
+                         SDL_GetError());
+        else
+            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);  // its alpha is not the screen's business
+    }
+    scaling_ = scaled && frame_;
+    SDL_Texture* target = scaling_ ? frame_ : nullptr;
+    if (SDL_GetRenderTarget(renderer()) != target) SDL_SetRenderTarget(renderer(), target);
+}
+
+// A whole multiple (1280x768 on 2560x1536, or 1:1 in a bar-framed 1280x800) is
+// copied pixel for pixel into squares, sharp. Any other scale is smoothed: without
+// it, 1.4 (1080 lines) would draw every second or third column twice, and words
+// and thin lines would come out uneven and shimmer as they move.
+void SdlBackend::showFrameScaled() {
+    const auto [w, h] = screenPixels();
+    const ScreenFit fit = fitOnScreen(width_, height_, w, h);
+    SDL_SetRenderTarget(renderer(), nullptr);
+    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer());
+    SDL_SetTextureScaleMode(frame_, fit.wholeMultiple() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect onScreen{fit.picture.x, fit.picture.y, fit.picture.w, fit.picture.h};
+    SDL_RenderCopy(renderer(), frame_, nullptr, &onScreen);
 }
 
 bool SdlBackend::createRenderer(int hertz) {
@@ -158,6 +219,8 @@ void SdlBackend::destroyScreen() {
         context_->spares.clear();
         SDL_DestroyRenderer(context_->renderer);  // takes every texture made for it along
         context_->renderer = nullptr;
+        frame_ = nullptr;
+        scaling_ = cannotScale_ = false;
         context_->generation++;
     }
     if (window_) {
@@ -169,14 +232,19 @@ void SdlBackend::destroyScreen() {
 
 void SdlBackend::cls() {
     if (!renderer()) return;
+    chooseDrawTarget();
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
     SDL_RenderClear(renderer());
 }
 
 void SdlBackend::flip() {
     if (renderer()) {
+        if (scaling_) showFrameScaled();
         pacer_.waitForFrame();
         SDL_RenderPresent(renderer());
+        // Draws between this flip and the next cls() (a loading screen shown at
+        // once, then the menu) still go to the game's picture.
+        if (scaling_) SDL_SetRenderTarget(renderer(), frame_);
         pages_.framePresented();
         if (pacer_.presented()) {
             std::fprintf(stderr, "screen: the display does not pace frames; pacing by the clock\n");
@@ -191,17 +259,15 @@ bool SdlBackend::saveScreenshot(const std::string& pngPath, std::string& problem
         problem = "cannot save " + pngPath + ": the screen is not open";
         return false;
     }
-    // Reading back through the logical scaling picks the wrong part of a scaled
-    // screen, so the read sees the real pixels: the whole screen as shown.
-    int logicalW = 0, logicalH = 0, w = 0, h = 0;
-    SDL_RenderGetLogicalSize(renderer(), &logicalW, &logicalH);
-    SDL_RenderSetLogicalSize(renderer(), 0, 0);
+    // The whole screen as shown, bars included.
+    if (scaling_) showFrameScaled();
+    int w = 0, h = 0;
     SDL_Surface* shot = nullptr;
     if (SDL_GetRendererOutputSize(renderer(), &w, &h) == 0)
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     const bool read = shot && SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24,
                                                    shot->pixels, shot->pitch) == 0;
-    SDL_RenderSetLogicalSize(renderer(), logicalW, logicalH);
+    if (scaling_) SDL_SetRenderTarget(renderer(), frame_);
     const bool saved = read && IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!saved) problem = "cannot save " + pngPath + ": " + SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
@@ -258,10 +324,9 @@ void SdlBackend::drawTexture(SDL_Texture* texture, const SDL_Rect& source, float
 
     // A negative scale mirrors the picture around its handle.
     const float sx = std::fabs(state.scaleX), sy = std::fabs(state.scaleY);
-    float screenScaleX = 1.0f, screenScaleY = 1.0f;
-    SDL_RenderGetScale(renderer(), &screenScaleX, &screenScaleY);
+    // The renderer itself never scales: a scaled screen is scaled whole at flip().
     const bool oneToOne = state.rotation == 0.0f && sx == 1.0f && sy == 1.0f && x == std::floor(x) &&
-                          y == std::floor(y) && screenScaleX == 1.0f && screenScaleY == 1.0f;
+                          y == std::floor(y);
     const SDL_ScaleMode wanted = filtered && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current = SDL_ScaleModeNearest;
     // Changing the mode costs the driver a texture bind: only when it differs.
@@ -331,7 +396,24 @@ void SdlBackend::pumpEvents() {
     SDL_Event event;
     std::vector<InputEvent> events;
     while (SDL_PollEvent(&event)) sdl::translateEvent(event, events);
+    mapPointer(events);
     for (const InputEvent& e : events) feedInput(e);
+}
+
+void SdlBackend::mapPointer(std::vector<InputEvent>& events) const {
+    if (!window_ || cannotScale_) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    // Unscaled, positions pass as they are (beyond the window too, while a drag
+    // holds the pointer).
+    if (w == width_ && h == height_) return;
+    const ScreenFit fit = fitOnScreen(width_, height_, w, h);
+    for (InputEvent& e : events) {
+        if (e.kind != InputEvent::Kind::Move) continue;
+        const LayoutPoint p = layoutPixelAt(fit, e.a, e.b);
+        e.a = p.x;
+        e.b = p.y;
+    }
 }
 
 void SdlBackend::showPointer(bool visible) {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
+#include "platform/screen_fit.h"
 #include "platform/sdl/atlas_pages.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/render_context.h"
@@ -34,6 +36,8 @@ public:
     void setAppTitle(const std::string& title) override;
     bool graphicsModeExists(int width, int height, int depth, int hertz) override;
     bool openGraphics(int width, int height, int depth, int hertz) override;
+    ScreenSize desktopSize() override;
+    bool openScaledFullScreen(int width, int height, int hertz) override;
     void closeGraphics() override;
     int graphicsWidth() override { return width_; }
     int graphicsHeight() override { return height_; }
@@ -58,9 +62,21 @@ public:
     int64_t millisecs() override;
 
 private:
+    enum class Screen { Window, DisplayMode, Desktop };
+
     SDL_Renderer* renderer() const { return context_->renderer; }
+    bool openScreen(int width, int height, Screen screen, int depth, int hertz);
     bool createRenderer(int hertz);
     void enterFullScreen(int width, int height, int depth, int hertz);
+    void fillDesktop();
+    // The game draws at its own size. When the screen has another (a desktop-sized
+    // full screen, a window manager's choice), it draws into a texture of its
+    // size that flip() scales onto the screen in one copy (platform/screen_fit.h).
+    void chooseDrawTarget();
+    ScreenSize screenPixels() const;
+    void showFrameScaled();
+    // Window positions to the game's: only while the picture is scaled.
+    void mapPointer(std::vector<InputEvent>& events) const;
     int displayHertz() const;
     void destroyScreen();
     void pumpEvents();
@@ -80,6 +96,9 @@ private:
     std::shared_ptr<sdl::RenderContext> context_ = std::make_shared<sdl::RenderContext>();
     sdl::AtlasPages pages_;
     int width_ = 0, height_ = 0;
+    SDL_Texture* frame_ = nullptr;  // the game's picture while it is scaled
+    bool scaling_ = false;
+    bool cannotScale_ = false;  // the renderer could not make frame_: drawn unscaled
     sdl::FramePacer pacer_;
     sdl::TextCache text_;
     sdl::SdlAudio audio_;
