@@ -104,10 +104,10 @@ bool SdlBackend::openScreen(int width, int height, Screen screen, int depth, int
         return false;
     }
     // The game draws and hit-tests in the size it asked for, whatever size the
-    // window really got.
+    // window really got (a scaled screen).
     width_ = width;
     height_ = height;
-    chooseDrawTarget();
+    scaled_.chooseTarget(renderer(), window_, width_, height_);
     SDL_StartTextInput();
     SDL_RaiseWindow(window_);
     pumpEvents();
@@ -134,47 +134,6 @@ void SdlBackend::enterFullScreen(int width, int height, int depth, int hertz) {
 void SdlBackend::fillDesktop() {
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         std::fprintf(stderr, "screen: full screen refused (%s); staying in a window\n", SDL_GetError());
-}
-
-ScreenSize SdlBackend::screenPixels() const {
-    // Not the renderer's output size: while the game's picture is the target,
-    // that is the picture's.
-    ScreenSize size;
-    if (window_) SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
-    return size;
-}
-
-void SdlBackend::chooseDrawTarget() {
-    if (!renderer()) return;
-    const auto [w, h] = screenPixels();
-    const bool scaled = w != width_ || h != height_;
-    if (scaled && !frame_ && !cannotScale_) {
-        frame_ = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-        cannotScale_ = !frame_;
-        if (cannotScale_)
-            std::fprintf(stderr, "screen: cannot scale the picture to %dx%d (%s); drawn unscaled\n", w, h,
-                         SDL_GetError());
-        else
-            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);  // its alpha is not the screen's business
-    }
-    scaling_ = scaled && frame_;
-    SDL_Texture* target = scaling_ ? frame_ : nullptr;
-    if (SDL_GetRenderTarget(renderer()) != target) SDL_SetRenderTarget(renderer(), target);
-}
-
-// A whole multiple (1280x768 on 2560x1536, or 1:1 in a bar-framed 1280x800) is
-// copied pixel for pixel into squares, sharp. Any other scale is smoothed: without
-// it, 1.4 (1080 lines) would draw every second or third column twice, and words
-// and thin lines would come out uneven and shimmer as they move.
-void SdlBackend::showFrameScaled() {
-    const auto [w, h] = screenPixels();
-    const ScreenFit fit = fitOnScreen(width_, height_, w, h);
-    SDL_SetRenderTarget(renderer(), nullptr);
-    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer());
-    SDL_SetTextureScaleMode(frame_, fit.wholeMultiple() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    const SDL_Rect onScreen{fit.picture.x, fit.picture.y, fit.picture.w, fit.picture.h};
-    SDL_RenderCopy(renderer(), frame_, nullptr, &onScreen);
 }
 
 bool SdlBackend::createRenderer(int hertz) {
@@ -219,8 +178,7 @@ void SdlBackend::destroyScreen() {
         context_->spares.clear();
         SDL_DestroyRenderer(context_->renderer);  // takes every texture made for it along
         context_->renderer = nullptr;
-        frame_ = nullptr;
-        scaling_ = cannotScale_ = false;
+        scaled_.forget();
         context_->generation++;
     }
     if (window_) {
@@ -232,19 +190,19 @@ void SdlBackend::destroyScreen() {
 
 void SdlBackend::cls() {
     if (!renderer()) return;
-    chooseDrawTarget();
+    scaled_.chooseTarget(renderer(), window_, width_, height_);
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
     SDL_RenderClear(renderer());
 }
 
 void SdlBackend::flip() {
     if (renderer()) {
-        if (scaling_) showFrameScaled();
+        scaled_.showOnScreen(renderer(), window_, width_, height_);
         pacer_.waitForFrame();
         SDL_RenderPresent(renderer());
         // Draws between this flip and the next cls() (a loading screen shown at
         // once, then the menu) still go to the game's picture.
-        if (scaling_) SDL_SetRenderTarget(renderer(), frame_);
+        scaled_.drawOnFrame(renderer());
         pages_.framePresented();
         if (pacer_.presented()) {
             std::fprintf(stderr, "screen: the display does not pace frames; pacing by the clock\n");
@@ -260,14 +218,14 @@ bool SdlBackend::saveScreenshot(const std::string& pngPath, std::string& problem
         return false;
     }
     // The whole screen as shown, bars included.
-    if (scaling_) showFrameScaled();
+    scaled_.showOnScreen(renderer(), window_, width_, height_);
     int w = 0, h = 0;
     SDL_Surface* shot = nullptr;
     if (SDL_GetRendererOutputSize(renderer(), &w, &h) == 0)
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     const bool read = shot && SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24,
                                                    shot->pixels, shot->pitch) == 0;
-    if (scaling_) SDL_SetRenderTarget(renderer(), frame_);
+    scaled_.drawOnFrame(renderer());
     const bool saved = read && IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!saved) problem = "cannot save " + pngPath + ": " + SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
@@ -324,7 +282,8 @@ void SdlBackend::drawTexture(SDL_Texture* texture, const SDL_Rect& source, float
 
     // A negative scale mirrors the picture around its handle.
     const float sx = std::fabs(state.scaleX), sy = std::fabs(state.scaleY);
-    // The renderer itself never scales: a scaled screen is scaled whole at flip().
+    // The renderer itself never scales: a scaled screen is scaled whole at flip()
+    // (sdl/scaled_screen.h).
     const bool oneToOne = state.rotation == 0.0f && sx == 1.0f && sy == 1.0f && x == std::floor(x) &&
                           y == std::floor(y);
     const SDL_ScaleMode wanted = filtered && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
@@ -396,24 +355,8 @@ void SdlBackend::pumpEvents() {
     SDL_Event event;
     std::vector<InputEvent> events;
     while (SDL_PollEvent(&event)) sdl::translateEvent(event, events);
-    mapPointer(events);
+    scaled_.mapPointer(window_, width_, height_, events);
     for (const InputEvent& e : events) feedInput(e);
-}
-
-void SdlBackend::mapPointer(std::vector<InputEvent>& events) const {
-    if (!window_ || cannotScale_) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    // Unscaled, positions pass as they are (beyond the window too, while a drag
-    // holds the pointer).
-    if (w == width_ && h == height_) return;
-    const ScreenFit fit = fitOnScreen(width_, height_, w, h);
-    for (InputEvent& e : events) {
-        if (e.kind != InputEvent::Kind::Move) continue;
-        const LayoutPoint p = layoutPixelAt(fit, e.a, e.b);
-        e.a = p.x;
-        e.b = p.y;
-    }
 }
 
 void SdlBackend::showPointer(bool visible) {

@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/backend.h"
-#include "platform/screen_fit.h"
 #include "platform/sdl/atlas_pages.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/render_context.h"
+#include "platform/sdl/scaled_screen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/text_cache.h"
@@ -69,14 +68,6 @@ private:
     bool createRenderer(int hertz);
     void enterFullScreen(int width, int height, int depth, int hertz);
     void fillDesktop();
-    // The game draws at its own size. When the screen has another (a desktop-sized
-    // full screen, a window manager's choice), it draws into a texture of its
-    // size that flip() scales onto the screen in one copy (platform/screen_fit.h).
-    void chooseDrawTarget();
-    ScreenSize screenPixels() const;
-    void showFrameScaled();
-    // Window positions to the game's: only while the picture is scaled.
-    void mapPointer(std::vector<InputEvent>& events) const;
     int displayHertz() const;
     void destroyScreen();
     void pumpEvents();
@@ -96,9 +87,7 @@ private:
     std::shared_ptr<sdl::RenderContext> context_ = std::make_shared<sdl::RenderContext>();
     sdl::AtlasPages pages_;
     int width_ = 0, height_ = 0;
-    SDL_Texture* frame_ = nullptr;  // the game's picture while it is scaled
-    bool scaling_ = false;
-    bool cannotScale_ = false;  // the renderer could not make frame_: drawn unscaled
+    sdl::ScaledScreen scaled_;
     sdl::FramePacer pacer_;
     sdl::TextCache text_;
     sdl::SdlAudio audio_;
