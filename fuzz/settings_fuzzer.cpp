@@ -1,5 +1,6 @@
 // The settings file on any bytes: each of its three lines reads as the signed
-// decimal int it spells, and as 0 when it spells none.
+// decimal int it spells, and as 0 when it spells none; the layout is narrow only
+// when the last layout line after them says so.
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -24,7 +25,7 @@ int expectedValue(const std::string& line) {
     return result.ec == std::errc() && result.ptr == line.data() + line.size() ? value : 0;
 }
 
-std::vector<std::string> threeLines(const uint8_t* data, size_t size) {
+std::vector<std::string> allLines(const uint8_t* data, size_t size) {
     std::vector<std::string> lines;
     std::string line;
     for (size_t i = 0; i < size; ++i) {
@@ -37,8 +38,17 @@ std::vector<std::string> threeLines(const uint8_t* data, size_t size) {
         }
     }
     if (size > 0 && data[size - 1] != '\n') lines.push_back(line);
-    lines.resize(3);
+    if (lines.size() < 3) lines.resize(3);
     return lines;
+}
+
+bool expectNarrow(const std::vector<std::string>& lines) {
+    bool narrow = false;
+    for (size_t i = 3; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("layout", 0) == 0 && (line.size() == 6 || line[6] == ' ')) narrow = line == "layout narrow";
+    }
+    return narrow;
 }
 
 }  // namespace
@@ -50,12 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::writeFile(settings.settingsFile(), data, size);
     settings.loadSettingsFromFile();
 
-    const std::vector<std::string> lines = threeLines(data, size);
+    const std::vector<std::string> lines = allLines(data, size);
     const int read[3] = {settings.videoFullscreen, settings.audioVolumeMusic, settings.audioVolumeEffects};
     for (int i = 0; i < 3; ++i) {
         if (read[i] != expectedValue(lines[i]))
             fuzzsupport::fail("line " + std::to_string(i + 1) + " \"" + lines[i] + "\" read as " +
                               std::to_string(read[i]) + ", expected " + std::to_string(expectedValue(lines[i])));
     }
+    if ((settings.videoLayout == platform::Layout::Narrow) != expectNarrow(lines))
+        fuzzsupport::fail(std::string("the layout read as ") +
+                          (settings.videoLayout == platform::Layout::Narrow ? "narrow" : "wide"));
     return 0;
 }

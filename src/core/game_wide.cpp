@@ -2,6 +2,7 @@
 
 int screenOffsetX = 0;
 int fullscreenForThisRun = -1;
+std::optional<platform::Layout> layoutForThisRun;
 uintptr_t windowHandle = 0;
 int focusPaused = 0;
 
@@ -31,6 +32,7 @@ std::array<TGuiObject, 12> hiddenObjectList;
 void resetGameWide() {
     screenOffsetX = 0;
     fullscreenForThisRun = -1;
+    layoutForThisRun.reset();
     windowHandle = 0;
     focusPaused = 0;
     settings.reset();

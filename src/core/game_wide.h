@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/gui_types.h"
+#include "platform/screen_fit.h"
 
 class TGame;
 class Globals;
@@ -15,11 +17,14 @@ class TGameLogic;
 class TGameSounds;
 class TStory;
 
-extern int screenOffsetX;   // 0, or 128 in the 1024x768 full-screen fallback
+extern int screenOffsetX;   // 0, or 128 on the narrow 1024x768 screen (a fallback, or the player's choice)
 // -1: open the screen as the settings say; 0 a window, 1 full screen for this run
 // only (the command line's --windowed and --fullscreen; the settings file keeps
 // its value). The options screen puts it back to -1 when the player chooses.
 extern int fullscreenForThisRun;
+// The layout full screen draws on a wide desktop for this run only (--layout);
+// empty: as the settings say.
+extern std::optional<platform::Layout> layoutForThisRun;
 extern uintptr_t windowHandle;
 extern int focusPaused;
 

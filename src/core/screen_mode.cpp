@@ -3,11 +3,20 @@
 #include "core/game_wide.h"
 #include "core/settings.h"
 #include "platform/platform.h"
+#include "platform/screen_fit.h"
 
 bool openScreen() {
     const int fullscreen = fullscreenForThisRun != -1 ? fullscreenForThisRun : settings->videoFullscreen;
+    const platform::ScreenSize desktop = platform::desktopSize();
     bool opened;
-    if (fullscreen == 1) {
+    if (fullscreen == 1 && platform::widerThanFourThree(desktop.width, desktop.height)) {
+        // A mode of the layout's own size would stretch it across a wide monitor or
+        // cut the pictures' sides: the desktop's own mode shows it with thin bars.
+        const platform::Layout choice = layoutForThisRun.value_or(settings->videoLayout);
+        const platform::DesktopLayout layout = platform::layoutOnDesktop(desktop.width, desktop.height, choice);
+        opened = platform::openScaledFullScreen(layout.width, layout.height, 60);
+        screenOffsetX = layout.offsetX;
+    } else if (fullscreen == 1) {
         if (platform::graphicsModeExists(1280, 768, 32, 0)) {
             opened = platform::openGraphics(1280, 768, 32, 60);
             screenOffsetX = 0;

@@ -18,13 +18,30 @@ void TSettings::defaultSettings() {
     videoFullscreen = 1;
     audioVolumeMusic = 8;
     audioVolumeEffects = 6;
+    videoLayout = platform::Layout::Wide;
 }
+
+namespace {
+
+// After the three numbers, "layout wide" or "layout narrow": a game that knows
+// no layout reads the three and stops there.
+std::string layoutLine(platform::Layout layout) {
+    return layout == platform::Layout::Narrow ? "layout narrow" : "layout wide";
+}
+
+// A damaged line, short enough for one console line.
+std::string quoted(const std::string& text) {
+    return "\"" + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+}
+
+}  // namespace
 
 std::string TSettings::settingsFile() const { return saveDataFolder + "/settings.txt"; }
 
 void TSettings::saveSettings() {
-    const std::string text = std::to_string(videoFullscreen) + "\r\n" + std::to_string(audioVolumeMusic) +
-                             "\r\n" + std::to_string(audioVolumeEffects) + "\r\n";
+    std::string text = std::to_string(videoFullscreen) + "\r\n" + std::to_string(audioVolumeMusic) + "\r\n" +
+                       std::to_string(audioVolumeEffects) + "\r\n" + layoutLine(videoLayout) + "\r\n";
+    for (const std::string& line : linesKept) text += line + "\r\n";
     if (!platform::writeWholeFile(settingsFile(), text))
         platform::print("settings file could not be written: " + settingsFile());
 }
@@ -53,10 +70,27 @@ int settingsNumber(const std::string& line) {
 void TSettings::loadSettingsFromFile() {
     std::vector<std::string> lines;
     platform::readLines(settingsFile(), lines);
-    lines.resize(3);
+    if (lines.size() < 3) lines.resize(3);
     videoFullscreen = settingsNumber(lines[0]);
     audioVolumeMusic = settingsNumber(lines[1]);
     audioVolumeEffects = settingsNumber(lines[2]);
+    // A file without the layout line (as every game before it wrote) draws wide.
+    videoLayout = platform::Layout::Wide;
+    linesKept.clear();
+    const std::string key = "layout";
+    for (size_t i = 3; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line != key && !line.starts_with(key + " ")) {
+            if (!line.empty()) linesKept.push_back(line);
+            continue;
+        }
+        const std::string value = line.size() > key.size() ? line.substr(key.size() + 1) : "";
+        // The last layout line counts.
+        videoLayout = value == "narrow" ? platform::Layout::Narrow : platform::Layout::Wide;
+        if (value != "wide" && value != "narrow")
+            platform::print("settings file, line " + std::to_string(i + 1) + ": the layout is wide or narrow, not " +
+                            quoted(value) + "; the wide layout is used");
+    }
 }
 
 void TSettings::loadSettings() {

@@ -2,6 +2,9 @@
 // The player's video and audio choices and the data folder that holds them.
 
 #include <string>
+#include <vector>
+
+#include "platform/screen_fit.h"
 
 class TSettings {
 public:
@@ -10,6 +13,11 @@ public:
     int videoFullscreen = 0;
     int audioVolumeMusic = 0;
     int audioVolumeEffects = 0;
+    // What full screen draws on a desktop wider than 4:3.
+    platform::Layout videoLayout = platform::Layout::Wide;
+    // Lines of the file this version does not know (a later version's settings):
+    // written back as they were, so that playing this version loses none of them.
+    std::vector<std::string> linesKept;
     std::string saveDataFolder;
 
     virtual ~TSettings() = default;

@@ -75,6 +75,7 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
         return 1;
     }
     fullscreenForThisRun = options.fullscreen;
+    layoutForThisRun = options.layout;
     if (!startGame()) return 1;
     platform::installQuitSignals();
     bool reported = false;

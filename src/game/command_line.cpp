@@ -58,13 +58,21 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
             return true;
         };
         bool windowed = false, fullscreen = false;
-        std::string frames, seed, round;
+        std::string frames, seed, round, layout;
         bool ok = true;
         if (arg == "--help" || arg == "-h") ok = flag(out.help);
         else if (arg == "--version") ok = flag(out.version);
         else if (arg == "--data") ok = value(out.dataFolder);
         else if (arg == "--windowed") ok = flag(windowed);
         else if (arg == "--fullscreen") ok = flag(fullscreen);
+        else if (arg == "--layout") {
+            ok = value(layout);
+            if (ok && layout != "narrow" && layout != "wide") {
+                error = "--layout takes narrow or wide, not \"" + layout + "\"";
+                ok = false;
+            }
+            if (ok) out.layout = layout == "wide" ? platform::Layout::Wide : platform::Layout::Narrow;
+        }
         else if (arg == "--record") ok = value(out.recordPath);
         else if (arg == "--replay") ok = value(out.replayPath);
         else if (arg == "--dump") ok = value(out.dumpPath);
@@ -163,6 +171,9 @@ std::string usageText() {
            "                   (else $HOLLOWMERE_DATA, else the working folder)\n"
            "  --windowed       play in a window this time (the settings are not changed)\n"
            "  --fullscreen     play full screen this time (the settings are not changed)\n"
+           "  --layout narrow|wide  what full screen shows on a desktop wider than 4:3\n"
+           "                   this time: the whole 1280x768 picture (wide) or its middle\n"
+           "                   1024 columns (narrow); the settings are not changed\n"
            "  --record FILE    write everything you do to FILE, to be played back later\n"
            "  --replay FILE    play FILE back; then go on playing from where it ends\n"
            "  --headless       with --replay: no window or sound, as fast as it goes, and\n"

@@ -1,13 +1,17 @@
 #pragma once
 // What the player or a tester may ask for when starting the game.
 
+#include <optional>
 #include <string>
+
+#include "platform/screen_fit.h"
 
 struct CommandLine {
     bool help = false;
     bool version = false;
     std::string dataFolder;  // --data DIR
     int fullscreen = -1;     // --windowed 0, --fullscreen 1, for this run only
+    std::optional<platform::Layout> layout;  // --layout narrow|wide, for this run only
     std::string recordPath;  // --record FILE
     std::string replayPath;  // --replay FILE
     std::string dumpPath;    // --dump FILE

@@ -16,6 +16,10 @@ struct Sound;
 
 enum class Blend { Solid, Alpha, Light, Mask };
 
+struct ScreenSize {
+    int width = 0, height = 0;
+};
+
 // The drawing state in force when a picture, rectangle or text is drawn.
 struct DrawState {
     uint8_t r = 255, g = 255, b = 255;
@@ -45,6 +49,11 @@ public:
     virtual bool graphicsModeExists(int width, int height, int depth, int hertz) = 0;
     // depth 0 opens a window.
     virtual bool openGraphics(int width, int height, int depth, int hertz) = 0;
+    // The size of the desktop that full screen would cover; 0 x 0 when unknown.
+    virtual ScreenSize desktopSize() = 0;
+    // Full screen at the desktop's own size, the width x height picture scaled
+    // onto it with its aspect kept (platform/screen_fit.h), the pointer mapped back.
+    virtual bool openScaledFullScreen(int width, int height, int hertz) = 0;
     virtual void closeGraphics() = 0;
     virtual int graphicsWidth() = 0;
     virtual int graphicsHeight() = 0;

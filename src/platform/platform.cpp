@@ -78,6 +78,8 @@ Backend& backend() {
 void setAppTitle(const std::string& title) { backend().setAppTitle(title); }
 bool graphicsModeExists(int w, int h, int depth, int hertz) { return backend().graphicsModeExists(w, h, depth, hertz); }
 bool openGraphics(int w, int h, int depth, int hertz) { return backend().openGraphics(w, h, depth, hertz); }
+ScreenSize desktopSize() { return backend().desktopSize(); }
+bool openScaledFullScreen(int w, int h, int hertz) { return backend().openScaledFullScreen(w, h, hertz); }
 void closeGraphics() {
     dropReadAhead();  // the worker must not be decoding while the screen goes
     backend().closeGraphics();

@@ -21,6 +21,11 @@ enum Key : int { KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SPACE =
 void setAppTitle(const std::string& title);
 bool graphicsModeExists(int width, int height, int depth, int hertz);
 bool openGraphics(int width, int height, int depth, int hertz);
+// The size of the desktop full screen would cover; 0 x 0 when unknown.
+ScreenSize desktopSize();
+// Full screen at the desktop's size, the width x height picture scaled onto it
+// with its aspect kept and the pointer mapped back to it (platform/screen_fit.h).
+bool openScaledFullScreen(int width, int height, int hertz);
 void closeGraphics();
 int graphicsWidth();
 int graphicsHeight();

@@ -28,7 +28,8 @@ TEST_F(SettingsTest, DataFolderIsUnderXdgDataHome) {
 
 TEST_F(SettingsTest, FirstStartCreatesTheFolderAndWritesDefaults) {
     s.loadSettings();
-    EXPECT_EQ(home.read("TalvoGames/Hollowmere/settings.txt"), "1\r\n8\r\n6\r\n");
+    EXPECT_EQ(home.read("TalvoGames/Hollowmere/settings.txt"), "1\r\n8\r\n6\r\nlayout wide\r\n");
+    EXPECT_EQ(s.videoLayout, platform::Layout::Wide);
     EXPECT_EQ(s.videoFullscreen, 1);
     EXPECT_EQ(s.audioVolumeMusic, 8);
     EXPECT_EQ(s.audioVolumeEffects, 6);
@@ -43,7 +44,7 @@ TEST_F(SettingsTest, MissingFileInExistingFolderIsRewritten) {
     home.write("TalvoGames/Hollowmere/profiles.txt", "anna\r\n");
     s.loadSettings();
     EXPECT_EQ(platform::capturedConsole(), std::vector<std::string>{"settings file does not exists"});
-    EXPECT_EQ(home.read("TalvoGames/Hollowmere/settings.txt"), "1\r\n8\r\n6\r\n");
+    EXPECT_EQ(home.read("TalvoGames/Hollowmere/settings.txt"), "1\r\n8\r\n6\r\nlayout wide\r\n");
     EXPECT_EQ(home.read("TalvoGames/Hollowmere/profiles.txt"), "anna\r\n");
 }
 
@@ -71,6 +72,70 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"", 0, 0, 0},
                     FileCase{"1\r\n15\r\n-3\r\n", 1, 15, -3},  // taken as they are
                     FileCase{"+1\r\nloud\r\n7x\r\n", 1, 0, 0}));
+
+// The layout follows the three numbers, so a file written before it still loads
+// and a game that knows no layout still reads the numbers of the new file.
+// Saving writes the layout in use and every line this version does not know.
+TEST_F(SettingsTest, TheLayoutLineAfterTheNumbers) {
+    struct Case {
+        const char* content;
+        platform::Layout layout;
+        int music;
+        const char* problem;  // the console line after "settings file exists", if any
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"1\r\n8\r\n6\r\n", platform::Layout::Wide, 8, nullptr, "1\r\n8\r\n6\r\nlayout wide\r\n"},
+        {"1\r\n8\r\n6\r\nlayout narrow\r\n", platform::Layout::Narrow, 8, nullptr,
+         "1\r\n8\r\n6\r\nlayout narrow\r\n"},
+        {"1\n3\n6\nlayout wide", platform::Layout::Wide, 3, nullptr, "1\r\n3\r\n6\r\nlayout wide\r\n"},
+        {"1\r\n8\r\n6\r\nlayout narrow\r\nlayout wide\r\n", platform::Layout::Wide, 8, nullptr,
+         "1\r\n8\r\n6\r\nlayout wide\r\n"},  // the last one counts
+        {"0\r\n2\r\n6\r\nlayout sideways\r\n", platform::Layout::Wide, 2,
+         "settings file, line 4: the layout is wide or narrow, not \"sideways\"; the wide layout is used",
+         "0\r\n2\r\n6\r\nlayout wide\r\n"},
+        {"1\r\n8\r\n6\r\nlayout narrow\r\nlayout sideways\r\n", platform::Layout::Wide, 8,
+         "settings file, line 5: the layout is wide or narrow, not \"sideways\"; the wide layout is used",
+         "1\r\n8\r\n6\r\nlayout wide\r\n"},
+        {"1\r\n8\r\n6\r\nlayout\r\n", platform::Layout::Wide, 8,
+         "settings file, line 4: the layout is wide or narrow, not \"\"; the wide layout is used",
+         "1\r\n8\r\n6\r\nlayout wide\r\n"},
+        {"1\r\n8\r\n6\r\nlayout Narrow \r\n", platform::Layout::Wide, 8,
+         "settings file, line 4: the layout is wide or narrow, not \"Narrow \"; the wide layout is used",
+         "1\r\n8\r\n6\r\nlayout wide\r\n"},
+        // A later version's lines are kept, in their order, blank lines left out.
+        {"1\r\n8\r\n6\r\nlanguage ro\r\n\r\nlayout narrow\r\nzoom 2\r\n", platform::Layout::Narrow, 8, nullptr,
+         "1\r\n8\r\n6\r\nlayout narrow\r\nlanguage ro\r\nzoom 2\r\n"},
+        {"1\r\nloud\r\n6\r\nlayouts narrow\r\n", platform::Layout::Wide, 0, nullptr,
+         "1\r\n0\r\n6\r\nlayout wide\r\nlayouts narrow\r\n"},
+    };
+    for (const Case& c : cases) {
+        home.write("TalvoGames/Hollowmere/settings.txt", c.content);
+        platform::captureConsole(true);
+        TSettings loaded;
+        loaded.initSettings();
+        loaded.loadSettings();
+        std::vector<std::string> console{"settings file exists"};
+        if (c.problem) console.push_back(c.problem);
+        EXPECT_EQ(platform::capturedConsole(), console) << c.content;
+        EXPECT_EQ(loaded.videoLayout, c.layout) << c.content;
+        EXPECT_EQ(loaded.audioVolumeMusic, c.music) << c.content;
+        EXPECT_EQ(loaded.audioVolumeEffects, 6) << c.content;
+        loaded.saveSettings();
+        EXPECT_EQ(home.read("TalvoGames/Hollowmere/settings.txt"), c.saved) << c.content;
+    }
+}
+
+TEST_F(SettingsTest, TheNarrowLayoutIsWrittenAndReadBack) {
+    s.loadSettings();
+    s.videoLayout = platform::Layout::Narrow;
+    s.saveSettings();
+    TSettings again;
+    again.initSettings();
+    again.loadSettings();
+    EXPECT_EQ(again.videoLayout, platform::Layout::Narrow);
+    EXPECT_EQ(again.videoFullscreen, 1);
+}
 
 TEST(SettingsNumber, OnlySignedDecimals) {
     EXPECT_EQ(settingsNumber("42"), 42);

@@ -32,6 +32,14 @@ TEST(CommandLine, OptionsSetWhatTheySay) {
     EXPECT_EQ(c.dumpPath, "r.txt");
     EXPECT_EQ(c.frames, 90);
     EXPECT_EQ(c.fullscreen, 1);
+    EXPECT_FALSE(c.layout.has_value()) << "the settings decide";
+
+    // The layout for this run, in either spelling.
+    ASSERT_TRUE(parse({"--layout", "narrow", "--fullscreen"}, c, error)) << error;
+    EXPECT_EQ(c.layout, platform::Layout::Narrow);
+    ASSERT_TRUE(parse({"--layout=wide"}, c, error)) << error;
+    EXPECT_EQ(c.layout, platform::Layout::Wide);
+    EXPECT_NE(usageText().find("--layout narrow|wide"), std::string::npos);
 
     // The automatic player plays headless and records what it does.
     ASSERT_TRUE(parse({"--autoplay", "--headless", "--record", "w.rec"}, c, error)) << error;
@@ -86,6 +94,9 @@ TEST(CommandLine, WhatIsWrongIsNamed) {
         {{"level3.xml"}, "unknown option level3.xml"},
         {{"--data"}, "--data needs a value"},
         {{"--data="}, "--data needs a value"},
+        {{"--layout"}, "--layout needs a value"},
+        {{"--layout", "square"}, "--layout takes narrow or wide, not \"square\""},
+        {{"--layout=Wide"}, "--layout takes narrow or wide, not \"Wide\""},
         {{"--frames", "0", "--replay", "a"}, "--frames needs a whole number above 0, not \"0\""},
         {{"--frames", "ten"}, "--frames needs a whole number above 0, not \"ten\""},
         {{"--help=yes"}, "--help takes no value"},

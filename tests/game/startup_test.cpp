@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,9 @@ struct ScreenCase {
     const char* settingsText;
     bool offers1280;
     int width, depth, offset;
+    platform::ScreenSize desktop{1024, 768};
+    std::optional<platform::Layout> layoutForRun;  // --layout
+    bool scaledToDesktop = false;
 };
 
 class ScreenRuleTest : public StartupTest, public testing::WithParamInterface<ScreenCase> {};
@@ -155,19 +159,47 @@ TEST_P(ScreenRuleTest, OpensByTheFullScreenRule) {
     const ScreenCase c = GetParam();
     writeSettings(c.settingsText);
     if (!c.offers1280) backend->setFullscreenModes({{1024, 768}, {800, 600}});
+    backend->setDesktopSize(c.desktop.width, c.desktop.height);
+    layoutForThisRun = c.layoutForRun;
     makeDataFolder();
     ASSERT_TRUE(startGame());
     EXPECT_EQ(backend->graphicsWidth(), c.width);
     EXPECT_EQ(backend->graphicsHeight(), 768);
     EXPECT_EQ(backend->openDepth(), c.depth);
     EXPECT_EQ(screenOffsetX, c.offset);
+    EXPECT_EQ(backend->scaledToDesktop(), c.scaledToDesktop);
     EXPECT_EQ(backend->title(), "Hollowmere");
 }
+
+const char* const kFull = "1\r\n8\r\n6\r\n";
+const char* const kFullNarrow = "1\r\n8\r\n6\r\nlayout narrow\r\n";
+const char* const kWindowNarrow = "0\r\n8\r\n6\r\nlayout narrow\r\n";
+constexpr platform::Layout kWide = platform::Layout::Wide, kNarrow = platform::Layout::Narrow;
 
 INSTANTIATE_TEST_SUITE_P(Modes, ScreenRuleTest,
                          testing::Values(ScreenCase{"1\r\n8\r\n6\r\n", true, 1280, 32, 0},
                                          ScreenCase{"1\r\n8\r\n6\r\n", false, 1024, 32, 128},
                                          ScreenCase{"0\r\n8\r\n6\r\n", false, 1280, 0, 0}));
+
+// A desktop wider than 4:3 shows the whole layout scaled to it, whatever modes
+// the display offers, unless the player keeps the narrow one; 4:3 and narrower
+// desktops, and windows, keep the rule above.
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ScreenRuleTest,
+    testing::Values(ScreenCase{kFull, false, 1280, 32, 0, {1920, 1080}, {}, true},
+                    ScreenCase{kFull, true, 1280, 32, 0, {1920, 1080}, {}, true},
+                    ScreenCase{kFull, false, 1280, 32, 0, {1280, 800}, {}, true},
+                    ScreenCase{kFull, false, 1280, 32, 0, {3440, 1440}, {}, true},
+                    ScreenCase{kFullNarrow, true, 1024, 32, 128, {1920, 1080}, {}, true},
+                    ScreenCase{kFullNarrow, false, 1024, 32, 128, {1366, 768}, {}, true},
+                    ScreenCase{kFull, false, 1024, 32, 128, {1920, 1080}, kNarrow, true},
+                    ScreenCase{kFullNarrow, false, 1280, 32, 0, {2560, 1440}, kWide, true},
+                    ScreenCase{kFullNarrow, true, 1280, 32, 0, {1024, 768}, {}, false},
+                    ScreenCase{kFull, false, 1024, 32, 128, {1280, 1024}, {}, false},
+                    ScreenCase{kFull, false, 1024, 32, 128, {1600, 1200}, kWide, false},
+                    ScreenCase{kFull, false, 1024, 32, 128, {0, 0}, {}, false},  // no desktop known
+                    ScreenCase{kWindowNarrow, false, 1280, 0, 0, {1920, 1080}, {}, false},
+                    ScreenCase{"0\r\n8\r\n6\r\n", true, 1280, 0, 0, {1920, 1080}, kNarrow, false}));
 
 TEST_F(StartupTest, FallbackScreenShiftsDrawingAndClicksAlike) {
     writeSettings("1\r\n8\r\n6\r\n");

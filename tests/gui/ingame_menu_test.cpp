@@ -106,7 +106,7 @@ TEST_F(InGameMenuTest, ResumeKeepsTheVolumesInTheSettingsFile) {
     press(640, 230);
     EXPECT_EQ(guiMode, 0);
     EXPECT_TRUE(heard("click.wav"));
-    EXPECT_EQ(settingsText(), std::to_string(settings->videoFullscreen) + "\r\n0\r\n10\r\n");
+    EXPECT_EQ(settingsText(), std::to_string(settings->videoFullscreen) + "\r\n0\r\n10\r\nlayout wide\r\n");
     // Written whole or not at all: no half-written file or temporary left behind.
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(home.path())) ++files;

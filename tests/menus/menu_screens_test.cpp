@@ -122,7 +122,7 @@ TEST_F(MenuScreens, OptionsSetVolumesByDraggingAndAreSavedOnOk) {
     EXPECT_EQ(menuState, menuscreen::main);
     std::string saved;
     ASSERT_TRUE(platform::readWholeFile(settings->settingsFile(), saved));
-    EXPECT_EQ(saved, "0\r\n10\r\n4\r\n");
+    EXPECT_EQ(saved, "0\r\n10\r\n4\r\nlayout wide\r\n");
 }
 
 TEST_F(MenuScreens, FullScreenToggleFallsBackTo1024AndBack) {
@@ -139,6 +139,23 @@ TEST_F(MenuScreens, FullScreenToggleFallsBackTo1024AndBack) {
     EXPECT_EQ(settings->videoFullscreen, 0);
     EXPECT_EQ(platform::graphicsWidth(), 1280);
     EXPECT_EQ(screenOffsetX, 0);
+}
+
+TEST_F(MenuScreens, FullScreenToggleOnAWideDesktopShowsTheWholeLayoutAndBack) {
+    backend->setFullscreenModes({{1024, 768}});
+    backend->setDesktopSize(1920, 1080);
+    fullscreenForThisRun = 0;
+    press(at::optionsButton.x, at::optionsButton.y);
+    press(at::fullScreen.x, at::fullScreen.y);
+    EXPECT_EQ(settings->videoFullscreen, 1);
+    EXPECT_TRUE(backend->scaledToDesktop());
+    EXPECT_EQ(platform::graphicsWidth(), 1280);
+    EXPECT_EQ(screenOffsetX, 0);
+    // The box stays where it was drawn.
+    press(at::fullScreen.x, at::fullScreen.y);
+    EXPECT_EQ(settings->videoFullscreen, 0);
+    EXPECT_FALSE(backend->scaledToDesktop());
+    EXPECT_EQ(platform::graphicsWidth(), 1280);
 }
 
 TEST_F(MenuScreens, CreditsAndQuitQuestionAndTheWindowsClose) {

@@ -113,6 +113,68 @@ TEST_F(SdlScreen, FullScreenOpensAtTheAskedSizeEvenWithoutThatMode) {
     EXPECT_EQ(platform::graphicsWidth(), 0);
 }
 
+// The display-less driver's desktop is 1024x768: the 1280x768 picture shrinks
+// to 1024x614 between a bar above (rows 0-76) and one below (rows 691-767).
+TEST_F(SdlScreen, ScaledFullScreenShowsTheWholePictureAndMapsThePointerBack) {
+    const platform::ScreenSize desktop = platform::desktopSize();
+    ASSERT_EQ(desktop.width, 1024);
+    ASSERT_EQ(desktop.height, 768);
+    ASSERT_TRUE(platform::openScaledFullScreen(1280, 768, 60));
+    EXPECT_EQ(platform::graphicsWidth(), 1280);
+    EXPECT_EQ(platform::graphicsHeight(), 768);
+
+    platform::cls();
+    platform::setColor(0, 255, 0);
+    platform::drawRect(0, 0, 1280, 768);
+    platform::setColor(255, 0, 0);
+    platform::drawRect(0, 0, 64, 64);       // the layout's top left corner
+    platform::setColor(0, 0, 255);
+    platform::drawRect(1216, 704, 64, 64);  // its bottom right corner
+    platform::resetDrawState();
+    sdltest::TempFolder folder;
+    auto* sdl = dynamic_cast<platform::SdlBackend*>(&platform::backend());
+    std::string problem;
+    ASSERT_TRUE(sdl->saveScreenshot(folder.file("scaled.png"), problem)) << problem;
+    sdltest::Screenshot shot(folder.file("scaled.png"));
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.width(), 1024);
+    EXPECT_EQ(shot.height(), 768);
+    EXPECT_EQ(shot.litPixels(0, 0, 1024, 76), 0) << "the bar above";
+    EXPECT_EQ(shot.litPixels(0, 692, 1024, 76), 0) << "the bar below";
+    EXPECT_TRUE(sdltest::near(shot.at(4, 81), {255, 0, 0}, 8)) << sdltest::describe(shot.at(4, 81));
+    EXPECT_TRUE(sdltest::near(shot.at(1019, 686), {0, 0, 255}, 8)) << sdltest::describe(shot.at(1019, 686));
+    EXPECT_TRUE(sdltest::near(shot.at(512, 384), {0, 255, 0}, 8)) << sdltest::describe(shot.at(512, 384));
+    // Both corners of the layout show: nothing of the picture is cut.
+    EXPECT_TRUE(sdltest::near(shot.at(1023, 690), {0, 0, 255}, 8)) << sdltest::describe(shot.at(1023, 690));
+    EXPECT_TRUE(sdltest::near(shot.at(0, 77), {255, 0, 0}, 8)) << sdltest::describe(shot.at(0, 77));
+
+    // Presses come back in the layout: the screen's middle is the layout's, and
+    // a press in the bar above lands on the layout's top row.
+    const Uint32 window = static_cast<Uint32>(platform::focusWindow());
+    auto press = [&](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = window;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = x;
+        e.button.y = y;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        platform::flip();
+    };
+    press(512, 384);
+    EXPECT_EQ(platform::mouseX(), 640);
+    EXPECT_EQ(platform::mouseY(), 384);
+    EXPECT_TRUE(platform::mouseDown(1));
+    press(1000, 20);
+    EXPECT_EQ(platform::mouseX(), 1250);
+    EXPECT_EQ(platform::mouseY(), 0);
+    press(4, 81);  // on the red corner
+    EXPECT_LT(platform::mouseX(), 64);
+    EXPECT_LT(platform::mouseY(), 64);
+    platform::closeGraphics();
+}
+
 TEST_F(SdlScreen, BadSizesDoNotOpen) {
     EXPECT_FALSE(platform::openGraphics(0, 768, 0, 60));
     EXPECT_FALSE(platform::openGraphics(1280, -1, 32, 60));

@@ -56,6 +56,17 @@ bool HeadlessBackend::openGraphics(int width, int height, int depth, int hertz) 
     width_ = width;
     height_ = height;
     depth_ = depth;
+    scaled_ = false;
+    return true;
+}
+
+bool HeadlessBackend::openScaledFullScreen(int width, int height, int hertz) {
+    if (width <= 0 || height <= 0) return false;
+    open_ = true;
+    width_ = width;
+    height_ = height;
+    depth_ = 32;
+    scaled_ = true;
     return true;
 }
 

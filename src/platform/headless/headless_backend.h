@@ -67,6 +67,8 @@ public:
     void setActive(bool active);
     // The full-screen modes this fake machine offers ("WxH"); a window always opens.
     void setFullscreenModes(std::set<std::pair<int, int>> modes) { modes_ = std::move(modes); }
+    // The desktop of this fake machine (4:3 unless a test says otherwise).
+    void setDesktopSize(int width, int height) { desktop_ = {width, height}; }
     // Advance the clock by this much at every flip (0: the test moves time itself).
     void setFrameStep(int64_t ms) { frameStep_ = ms; }
 
@@ -77,6 +79,8 @@ public:
     bool pointerVisible() const { return pointerVisible_; }
     bool screenOpen() const { return open_; }
     int openDepth() const { return depth_; }
+    // Opened full screen at the desktop's size, the picture scaled onto it.
+    bool scaledToDesktop() const { return scaled_; }
     const std::string& title() const { return title_; }
     // Every channel started so far, in order.
     const std::vector<std::shared_ptr<HeadlessChannel>>& channels() const { return channels_; }
@@ -85,6 +89,8 @@ public:
     void setAppTitle(const std::string& title) override { title_ = title; }
     bool graphicsModeExists(int width, int height, int depth, int hertz) override;
     bool openGraphics(int width, int height, int depth, int hertz) override;
+    ScreenSize desktopSize() override { return desktop_; }
+    bool openScaledFullScreen(int width, int height, int hertz) override;
     void closeGraphics() override { open_ = false; }
     int graphicsWidth() override { return width_; }
     int graphicsHeight() override { return height_; }
@@ -109,6 +115,8 @@ private:
     bool pointerVisible_ = true;
     bool open_ = false;
     int width_ = 0, height_ = 0, depth_ = 0;
+    bool scaled_ = false;
+    ScreenSize desktop_{1024, 768};
     std::string title_;
     std::set<std::pair<int, int>> modes_{{1280, 768}, {1024, 768}};
     std::vector<DrawCall> frame_, lastFrame_;

@@ -74,6 +74,22 @@ bool SdlBackend::graphicsModeExists(int width, int height, int depth, int hertz)
 }
 
 bool SdlBackend::openGraphics(int width, int height, int depth, int hertz) {
+    return openScreen(width, height, depth == 0 ? Screen::Window : Screen::DisplayMode, depth, hertz);
+}
+
+bool SdlBackend::openScaledFullScreen(int width, int height, int hertz) {
+    return openScreen(width, height, Screen::Desktop, 32, hertz);
+}
+
+ScreenSize SdlBackend::desktopSize() {
+    if (!videoReady_) return {};
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
+bool SdlBackend::openScreen(int width, int height, Screen screen, int depth, int hertz) {
     if (!videoReady_ || width <= 0 || height <= 0) return false;
     destroyScreen();
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -82,17 +98,18 @@ bool SdlBackend::openGraphics(int width, int height, int depth, int hertz) {
         std::fprintf(stderr, "screen: cannot open a %dx%d window: %s\n", width, height, SDL_GetError());
         return false;
     }
-    if (depth != 0) enterFullScreen(width, height, depth, hertz);
+    if (screen == Screen::DisplayMode) enterFullScreen(width, height, depth, hertz);
+    if (screen == Screen::Desktop) fillDesktop();
     SDL_ShowWindow(window_);
     if (!createRenderer(hertz > 0 ? hertz : kDefaultHertz)) {
         destroyScreen();
         return false;
     }
     // The game draws and hit-tests in the size it asked for, whatever size the
-    // window really got (a desktop-sized full screen, a window manager's choice).
-    SDL_RenderSetLogicalSize(renderer(), width, height);
+    // window really got (a scaled screen).
     width_ = width;
     height_ = height;
+    scaled_.chooseTarget(renderer(), window_, width_, height_);
     SDL_StartTextInput();
     SDL_RaiseWindow(window_);
     pumpEvents();
@@ -111,11 +128,14 @@ void SdlBackend::enterFullScreen(int width, int height, int depth, int hertz) {
             failed = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
     }
     if (failed != 0) {
-        // No such mode: fill the desktop and let the renderer scale the picture.
         std::fprintf(stderr, "screen: no %dx%d full-screen mode; scaling to the desktop\n", width, height);
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            std::fprintf(stderr, "screen: full screen refused (%s); staying in a window\n", SDL_GetError());
+        fillDesktop();
     }
+}
+
+void SdlBackend::fillDesktop() {
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        std::fprintf(stderr, "screen: full screen refused (%s); staying in a window\n", SDL_GetError());
 }
 
 bool SdlBackend::createRenderer(int hertz) {
@@ -160,6 +180,7 @@ void SdlBackend::destroyScreen() {
         context_->spares.clear();
         SDL_DestroyRenderer(context_->renderer);  // takes every texture made for it along
         context_->renderer = nullptr;
+        scaled_.forget();
         context_->generation++;
     }
     if (window_) {
@@ -171,14 +192,19 @@ void SdlBackend::destroyScreen() {
 
 void SdlBackend::cls() {
     if (!renderer()) return;
+    scaled_.chooseTarget(renderer(), window_, width_, height_);
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
     SDL_RenderClear(renderer());
 }
 
 void SdlBackend::flip() {
     if (renderer()) {
+        scaled_.showOnScreen(renderer(), window_, width_, height_);
         pacer_.waitForFrame();
         SDL_RenderPresent(renderer());
+        // Draws between this flip and the next cls() (a loading screen shown at
+        // once, then the menu) still go to the game's picture.
+        scaled_.drawOnFrame(renderer());
         pages_.framePresented();
         if (pacer_.presented()) {
             std::fprintf(stderr, "screen: the display does not pace frames; pacing by the clock\n");
@@ -198,17 +224,15 @@ bool SdlBackend::saveScreenshot(const std::string& pngPath, std::string& problem
         problem = "cannot save " + pngPath + ": the screen is not open";
         return false;
     }
-    // Reading back through the logical scaling picks the wrong part of a scaled
-    // screen, so the read sees the real pixels: the whole screen as shown.
-    int logicalW = 0, logicalH = 0, w = 0, h = 0;
-    SDL_RenderGetLogicalSize(renderer(), &logicalW, &logicalH);
-    SDL_RenderSetLogicalSize(renderer(), 0, 0);
+    // The whole screen as shown, bars included.
+    scaled_.showOnScreen(renderer(), window_, width_, height_);
+    int w = 0, h = 0;
     SDL_Surface* shot = nullptr;
     if (SDL_GetRendererOutputSize(renderer(), &w, &h) == 0)
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     const bool read = shot && SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24,
                                                    shot->pixels, shot->pitch) == 0;
-    SDL_RenderSetLogicalSize(renderer(), logicalW, logicalH);
+    scaled_.drawOnFrame(renderer());
     const bool saved = read && IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!saved) problem = "cannot save " + pngPath + ": " + SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
@@ -265,10 +289,10 @@ void SdlBackend::drawTexture(SDL_Texture* texture, const SDL_Rect& source, float
 
     // A negative scale mirrors the picture around its handle.
     const float sx = std::fabs(state.scaleX), sy = std::fabs(state.scaleY);
-    float screenScaleX = 1.0f, screenScaleY = 1.0f;
-    SDL_RenderGetScale(renderer(), &screenScaleX, &screenScaleY);
+    // The renderer itself never scales: a scaled screen is scaled whole at flip()
+    // (sdl/scaled_screen.h).
     const bool oneToOne = state.rotation == 0.0f && sx == 1.0f && sy == 1.0f && x == std::floor(x) &&
-                          y == std::floor(y) && screenScaleX == 1.0f && screenScaleY == 1.0f;
+                          y == std::floor(y);
     const SDL_ScaleMode wanted = filtered && !oneToOne ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current = SDL_ScaleModeNearest;
     // Changing the mode costs the driver a texture bind: only when it differs.
@@ -344,6 +368,8 @@ void SdlBackend::pumpEvents() {
             if (!events.empty()) notePointerFromPad(true);
         } else {
             sdl::translateEvent(event, events);
+            // The pad moves layout pixels already; the mouse moves the window's.
+            scaled_.mapPointer(window_, width_, height_, events);
             if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN) notePointerFromPad(false);
         }
         for (const InputEvent& e : events) feedInput(e);

@@ -12,6 +12,7 @@
 #include "platform/sdl/atlas_pages.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/render_context.h"
+#include "platform/sdl/scaled_screen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_input.h"
@@ -35,6 +36,8 @@ public:
     void setAppTitle(const std::string& title) override;
     bool graphicsModeExists(int width, int height, int depth, int hertz) override;
     bool openGraphics(int width, int height, int depth, int hertz) override;
+    ScreenSize desktopSize() override;
+    bool openScaledFullScreen(int width, int height, int hertz) override;
     void closeGraphics() override;
     int graphicsWidth() override { return width_; }
     int graphicsHeight() override { return height_; }
@@ -60,9 +63,13 @@ public:
     int64_t millisecs() override;
 
 private:
+    enum class Screen { Window, DisplayMode, Desktop };
+
     SDL_Renderer* renderer() const { return context_->renderer; }
+    bool openScreen(int width, int height, Screen screen, int depth, int hertz);
     bool createRenderer(int hertz);
     void enterFullScreen(int width, int height, int depth, int hertz);
+    void fillDesktop();
     int displayHertz() const;
     void destroyScreen();
     void pumpEvents();
@@ -86,6 +93,7 @@ private:
     std::shared_ptr<sdl::RenderContext> context_ = std::make_shared<sdl::RenderContext>();
     sdl::AtlasPages pages_;
     int width_ = 0, height_ = 0;
+    sdl::ScaledScreen scaled_;
     sdl::FramePacer pacer_;
     sdl::TextCache text_;
     sdl::SdlAudio audio_;
