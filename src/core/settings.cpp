@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/language_choice.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -24,7 +25,8 @@ std::string TSettings::settingsFile() const { return saveDataFolder + "/settings
 
 void TSettings::saveSettings() {
     const std::string text = std::to_string(videoFullscreen) + "\r\n" + std::to_string(audioVolumeMusic) +
-                             "\r\n" + std::to_string(audioVolumeEffects) + "\r\n";
+                             "\r\n" + std::to_string(audioVolumeEffects) + "\r\n" +
+                             (language.empty() ? "" : settingsLanguageLine + language + "\r\n");
     if (!platform::writeWholeFile(settingsFile(), text))
         platform::print("settings file could not be written: " + settingsFile());
 }
@@ -32,6 +34,11 @@ void TSettings::saveSettings() {
 int volumeNearestMark(float offset, float markStep) {
     const int mark = static_cast<int>(std::floor(offset / markStep + 0.5f));
     return std::clamp(mark, 0, 10);
+}
+
+std::string settingsLanguage(const std::string& line) {
+    const std::string code = line.substr(std::min(line.size(), settingsLanguageLine.size()));
+    return isLanguageCode(code) ? code : "";
 }
 
 int settingsNumber(const std::string& line) {
@@ -53,6 +60,9 @@ int settingsNumber(const std::string& line) {
 void TSettings::loadSettingsFromFile() {
     std::vector<std::string> lines;
     platform::readLines(settingsFile(), lines);
+    language.clear();
+    for (size_t i = 3; i < lines.size(); ++i)
+        if (lines[i].starts_with(settingsLanguageLine)) language = settingsLanguage(lines[i]);
     lines.resize(3);
     videoFullscreen = settingsNumber(lines[0]);
     audioVolumeMusic = settingsNumber(lines[1]);

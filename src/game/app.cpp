@@ -7,6 +7,7 @@
 #include "game/save_on_arrival.h"
 #include "game/start_failure.h"
 #include "game/state_report.h"
+#include "core/game_language.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
@@ -24,6 +25,7 @@ bool startGame() {
     Globals startup;
     startup.nou();
     settings->loadSettings();
+    speakTheChosenLanguage();
     gameApp = std::make_shared<TGame>();
     if (!openScreen()) {
         cannotStart("the screen could not be opened (is there a display? SDL_VIDEODRIVER may name another)");
@@ -72,6 +74,7 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
         return 1;
     }
     fullscreenForThisRun = options.fullscreen;
+    languageForThisRun = options.language;
     if (!startGame()) return 1;
     platform::installQuitSignals();
     bool reported = false;

@@ -6,6 +6,7 @@
 #include "gui/gui.h"
 #include "gui/gui_pictures.h"
 #include "platform/platform.h"
+#include "platform/text_mark.h"
 
 namespace {
 
@@ -163,11 +164,11 @@ void TGui::loadGraphics() {
     rectLeftArrow.Create(292, 679, 61, 79);
     rectRightArrow.Create(931, 679, 61, 79);
 
-    mapIcon[0].Create("Ruins", 705, 143, 33, 33, 56);
-    mapIcon[1].Create("Y Cross", 663, 350, 33, 33, 51);
-    mapIcon[2].Create("Island Beach", 643, 455, 33, 33, 41);
-    mapIcon[3].Create("Boatshed", 490, 123, 33, 33, 30);
-    mapIcon[4].Create("House", 714, 482, 33, 33, 3);
-    mapIcon[5].Create("Backyard", 644, 375, 33, 33, 15);
-    mapIcon[6].Create("Gate", 593, 560, 33, 33, 0);
+    mapIcon[0].Create(N_("Ruins"), 705, 143, 33, 33, 56);
+    mapIcon[1].Create(N_("Y Cross"), 663, 350, 33, 33, 51);
+    mapIcon[2].Create(N_("Island Beach"), 643, 455, 33, 33, 41);
+    mapIcon[3].Create(N_("Boatshed"), 490, 123, 33, 33, 30);
+    mapIcon[4].Create(N_("House"), 714, 482, 33, 33, 3);
+    mapIcon[5].Create(N_("Backyard"), 644, 375, 33, 33, 15);
+    mapIcon[6].Create(N_("Gate"), 593, 560, 33, 33, 0);
 }

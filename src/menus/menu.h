@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/text_mark.h"
 
 class TButton {
 public:
@@ -143,9 +144,9 @@ private:
 
 // What the name entry says of a name it refuses.
 namespace nameMessage {
-inline const std::string empty = "Please type a name.";
-inline const std::string taken = "A profile has that name already.";
-inline const std::string unsaveable = "No game can be saved under that name.";
+inline const std::string empty = N_("Please type a name.");
+inline const std::string taken = N_("A profile has that name already.");
+inline const std::string unsaveable = N_("No game can be saved under that name.");
 }  // namespace nameMessage
 
 // The volume bars of the options screen: the knob runs from the bar's left end

@@ -2,6 +2,7 @@
 #include "core/game_wide.h"
 #include "core/profile.h"
 #include "core/settings.h"
+#include "core/texts.h"
 #include "menus/menu.h"
 
 namespace {
@@ -98,8 +99,8 @@ void TMenu::drawMain() {
 
 void TMenu::drawSaveProblem(int y) {
     if (saveProblem.empty()) return;
-    drawCentredText(saveProblem, 640, y);
-    drawCentredText(saveProblemNext, 640, y + 36);
+    drawCentredText(tr(saveProblem), 640, y);
+    drawCentredText(tr(saveProblemNext), 640, y + 36);
 }
 
 void TMenu::drawProfiles() {
@@ -159,7 +160,7 @@ void TMenu::drawNameEntry() {
     platform::setImageFont(fontProfilesList);
     if (!nameProblem.empty()) {
         platform::setColor(255, 214, 140);
-        drawCentredText(platform::fitText(nameProblem, nameMessageWidth), 639, nameMessageY);
+        drawCentredText(platform::fitText(tr(nameProblem), nameMessageWidth), 639, nameMessageY);
     }
     platform::setColor(255, 255, 255);
 }

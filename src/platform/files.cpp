@@ -1,6 +1,7 @@
 // Files and folders on disk.
 
 #include "platform/files.h"
+#include "platform/text_mark.h"
 
 #include <algorithm>
 #include <atomic>
@@ -122,13 +123,13 @@ std::string writeProblem(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return "the disk is full";
+    case EFBIG: return N_("the disk is full");
     case EACCES:
     case EPERM:
-    case EROFS: return "the folder is not writable";
-    case ENAMETOOLONG: return "the file name is too long";
+    case EROFS: return N_("the folder is not writable");
+    case ENAMETOOLONG: return N_("the file name is too long");
     case ENOENT:
-    case ENOTDIR: return "the folder does not exist";
+    case ENOTDIR: return N_("the folder does not exist");
     default: return std::strerror(error);
     }
 }
