@@ -3,7 +3,8 @@
 # (or into the file named as the first argument):
 #   the game's sources: texts marked N_("...") or shown through tr("..."),
 #   the content generator: words painted into pictures, marked _("...") or N_("..."),
-#   the scene files: hotspot remarks and hidden objects' names (po/levels.its).
+#   the scene files: hotspot remarks and hidden objects' names (po/levels.its), and
+#   the places' names from their leading comments (po/place_names.py).
 # Translators then bring their language up to date with
 #   msgmerge --update --no-wrap po/LANG.po po/hollowmere.pot
 set -euo pipefail
@@ -21,8 +22,11 @@ xgettext "${common[@]}" -L C++ --keyword= --keyword=N_ --keyword=tr --files-from
     --copyright-holder="the Hollowmere authors"
 # Only the first part has a header: there is one for the whole template.
 find content/generator -name '*.py' | LC_ALL=C sort >"$work/painted"
-xgettext "${common[@]}" --omit-header -L Python --keyword= --keyword=_ --keyword=N_ --files-from="$work/painted" \
+xgettext "${common[@]}" --omit-header -L Python --keyword= --keyword=_ --keyword=N_ \
+    --keyword=C_:1c,2 --keyword=C_N:1c,2 --files-from="$work/painted" \
     -o "$work/painted.pot"
 find content/levels -name 'level*.xml' | LC_ALL=C sort -V >"$work/levels"
 xgettext "${common[@]}" --omit-header --its=po/levels.its --files-from="$work/levels" -o "$work/levels.pot"
-msgcat --no-wrap --add-location=file -o "$out" "$work/code.pot" "$work/painted.pot" "$work/levels.pot"
+/usr/bin/python3 po/place_names.py content/levels "$work/places.pot"
+msgcat --no-wrap --add-location=file -o "$out" "$work/code.pot" "$work/painted.pot" "$work/levels.pot" \
+    "$work/places.pot"

@@ -3,7 +3,6 @@
 #include "core/game_wide.h"
 #include "core/globals.h"
 #include "core/profile.h"
-#include "core/texts.h"
 #include "game/save_on_arrival.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
@@ -33,7 +32,7 @@ bool Globals::loadGame() {
         return false;
     case SaveFileState::Newer:
         loadProblem = "The saved game cannot be read (" + problem + "). It is left as it is.";
-        keepUntouched(path, N_("the saved game there comes from a newer version of the game"));
+        keepUntouched(path, untouchedSave::newer);
         platform::print(loadProblem);
         return false;
     case SaveFileState::Damaged:
@@ -45,7 +44,7 @@ bool Globals::loadGame() {
         loadProblem += " It was kept as " + aside + ".";
     } else {
         loadProblem += " It could not be moved aside and is left as it is.";
-        keepUntouched(path, N_("the damaged saved game there could not be moved aside"));
+        keepUntouched(path, untouchedSave::stuck);
     }
     platform::print(loadProblem);
     return false;

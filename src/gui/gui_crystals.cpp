@@ -99,7 +99,7 @@ bool TGui::pressCrystalInMinigame(int mx, int my) {
             return false;
         }
         if (objectInHand == -1 && (my < 608 || onCrystal)) {
-            showMessage(N_("I should find the missing item first."));
+            showMessage(remark::missingItemFirst);
             return true;
         }
         return false;

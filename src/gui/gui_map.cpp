@@ -33,7 +33,7 @@ bool TGui::pressMapIcon(int x, int y) {
             fadeColor = 0;
             Globals::GetInstance()->resetTheFadeEffect();
         } else {
-            showMessage(N_("I cannot go there yet."));
+            showMessage(remark::cannotGoThere);
         }
         platform::flushMouse();
         return true;

@@ -54,14 +54,14 @@ void TGui::drawSaveFailure() {
     fill(overOk ? 150 : 110, overOk ? 118 : 86, 60, 1, layoutX(okLeft), okTop, okWidth, okHeight);
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);
-    centred(tr("The game could not be saved:"), boxTop + 30);
+    centred(tr(saveFailed::title), boxTop + 30);
     centred(tr(saveFailure) + ".", boxTop + 70);
-    centred(tr("Your progress is still here. Make room, then leave again."), boxTop + 110);
-    centred(tr("OK"), okTop + 10);
+    centred(tr(saveFailed::advice), boxTop + 110);
+    centred(tr(saveFailed::ok), okTop + 10);
 }
 
 void TGui::noteSaveFailure(const std::string& why) {
-    saveNotice = fillIn(tr("The game could not be saved: %s."), tr(why));
+    saveNotice = fillIn(tr(saveFailed::notice), tr(why));
     ++saveFailuresShown;
     saveNoticeUntil = static_cast<int>(platform::millisecs()) + noticeMilliseconds;
 }

@@ -2,6 +2,8 @@
 // or the desktop's locale; its words come from the catalogue of the data pack.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/game_language.h"
 #include "core/texts.h"
 #include "support/game_driver.h"
@@ -35,6 +37,28 @@ TEST(GermanGame, TheSettingsLanguageLineChoosesGerman) {
     game.frames(1);
     EXPECT_TRUE(drawn(*game.backend, "Bitte gib einen Namen ein."));
     EXPECT_FALSE(drawn(*game.backend, "Please type a name."));
+
+    // Named, the main menu: its buttons are the German pictures, its background
+    // (no words on it) the one picture every language shares.
+    for (const char c : std::string("Anna")) {
+        game.backend->typeChar(c);
+        game.frames(1);
+    }
+    game.backend->pressKey(platform::KEY_ENTER);
+    game.frames(1);
+    game.backend->releaseKey(platform::KEY_ENTER);
+    game.frames(20);
+    ASSERT_EQ(menuState, 0);
+    std::map<std::string, std::string> sources;
+    for (const platform::DrawCall& call : game.backend->lastFrame())
+        if (call.kind == platform::DrawCall::Kind::Image) sources[call.name] = call.source;
+    for (const char* button : {"0", "1", "2", "3", "4"}) {
+        const std::string url = std::string("zip::graphics.zip//graphics/menu/") + button + ".png";
+        ASSERT_TRUE(sources.count(url)) << url;
+        EXPECT_EQ(sources[url], "zip::graphics.zip//lang/de/graphics/menu/" + std::string(button) + ".png");
+    }
+    EXPECT_EQ(sources["zip::graphics.zip//graphics/menu/mainmenu.jpg"], "zip::graphics.zip//graphics/menu/mainmenu.jpg");
+    EXPECT_TRUE(drawn(*game.backend, "Anna"));
 }
 
 TEST(GermanGame, WhatChoosesTheLanguageAtTheStart) {
