@@ -1,10 +1,12 @@
 // The settings file on any bytes: each of its three lines reads as the signed
-// decimal int it spells, and as 0 when it spells none.
+// decimal int it spells, and as 0 when it spells none; the language is a
+// language code or nothing.
 #include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/language_choice.h"
 #include "core/settings.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
@@ -57,5 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzzsupport::fail("line " + std::to_string(i + 1) + " \"" + lines[i] + "\" read as " +
                               std::to_string(read[i]) + ", expected " + std::to_string(expectedValue(lines[i])));
     }
+    if (!settings.language.empty() && !isLanguageCode(settings.language))
+        fuzzsupport::fail("the language \"" + settings.language + "\" is no language code");
     return 0;
 }
