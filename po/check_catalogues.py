@@ -81,8 +81,12 @@ def check_painted(report):
     with open(report, encoding="utf-8") as f:
         for line in f:
             language, picture, text, width, room = line.rstrip("\n").split("\t")
-            problems.append('%s: %s: "%s" is painted %s pixels wide (or high), the room %s'
-                            % (language, picture, text, width, room))
+            if picture.startswith("(the font "):
+                problems.append('%s: %s lacks the character "%s": it would paint an empty box'
+                                % (language, picture[len("(the font "):-1], text))
+            else:
+                problems.append('%s: %s: "%s" is painted %s pixels wide (or high), the room %s'
+                                % (language, picture, text, width, room))
     return problems
 
 

@@ -36,7 +36,8 @@ ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 # workers start.
 LANGUAGES = []
 # Where the texts painted too wide for their room are listed, one a line:
-# language, picture, text, width, room (tab-separated).
+# language, picture, text, width, room (tab-separated); a character the painting
+# fonts lack is listed as language, "(the font FILE)", the character, 1, 0.
 FIT_REPORT = ".painted-text-fit.tsv"
 
 
@@ -147,6 +148,10 @@ def main():
         os.makedirs(os.path.dirname(os.path.join(a.out, name)), exist_ok=True)
         write_if_changed(os.path.join(a.out, name), data)
     if not a.only:
+        fonts = sorted({cv.FONT_DIR + f for f in cv.FONT_FILES.values()})
+        for code, mo in LANGUAGES:
+            for font_file, character in words.missing_glyphs(mo, fonts):
+                problems.append((code, "(the font %s)" % font_file, character, 1, 0))
         report = "".join("\t".join(str(v).replace("\n", "\\n") for v in p) + "\n" for p in sorted(set(problems)))
         write_if_changed(os.path.join(a.out, FIT_REPORT), report.encode("utf-8"))
     t1 = time.time()

@@ -60,6 +60,28 @@ def painted_words():
     return _used
 
 
+def missing_glyphs(mo_path, font_files):
+    """The characters of a catalogue's translations that a painting font lacks
+    (FreeType draws its empty box for them), as (font file, character) pairs."""
+    from PIL import ImageFont
+
+    with open(mo_path, "rb") as f:
+        translations = gettext.GNUTranslations(f)
+    # _catalog holds every translation read; the module has no public way to list them.
+    characters = sorted({c for text in translations._catalog.values() for c in str(text) if not c.isspace()})
+    missing = []
+    for path in font_files:
+        font = ImageFont.truetype(path, 20)
+
+        def mask(c):
+            m = font.getmask(c)
+            return m.size, bytes(m)
+
+        empty_box = mask("\U000FFFFD")
+        missing += [(path.rsplit("/", 1)[-1], c) for c in characters if mask(c) == empty_box]
+    return missing
+
+
 def room(text, width, space):
     """Notes `text`, `width` pixels wide, when it is wider than its `space`."""
     if width > space:

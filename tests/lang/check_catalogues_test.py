@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The catalogue check catches each way a catalogue can fall short: a message
-missing, empty or fuzzy, a format string lost, and a painted word too wide;
+missing, empty or fuzzy, a format string lost, a painted word too wide and a
+painted character the font lacks;
 a complete catalogue passes.
 
   check_catalogues_test.py CHECKER FIXTURES"""
@@ -31,6 +32,8 @@ CASES = [
     ("a painted word too wide", complete,
      "de\tgraphics/menu/1.png\tSpielen, spielen, spielen\t420\t378\n",
      'de: graphics/menu/1.png: "Spielen, spielen, spielen" is painted 420 pixels wide (or high), the room 378'),
+    ("a painted character the font lacks", complete, "de\t(the font NimbusSans-Bold.otf)\t\u597d\t1\t0\n",
+     'de: NimbusSans-Bold.otf lacks the character "\u597d"'),
 ]
 
 failures = 0
