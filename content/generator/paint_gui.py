@@ -8,6 +8,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
 import objects
+import words
 from words import _, N_
 
 CREAM = (250, 240, 214)
@@ -299,6 +300,7 @@ def tutorial(e):
         lines = cv.wrap(body, f, right - left)
         if 50 + len(lines) * step <= text_bottom:
             break
+    words.room(body, 50 + len(lines) * step, text_bottom)
     for i, line in enumerate(lines):
         d.text((left, 50 + i * step + step // 2), line, font=f, fill=cv.INK + (255,), anchor="lm")
     more_text = _("click to continue")
@@ -401,8 +403,11 @@ def confirm_box(w, h, text):
     img = cv.panel(w, h, fill=(50, 36, 28), border=cv.BRASS, radius=24, width=5)
     d = ImageDraw.Draw(img)
     f = cv.font(24, "bold")
-    for i, line in enumerate(cv.wrap(text, f, w - 60)):
+    lines = cv.wrap(text, f, w - 60)
+    for i, line in enumerate(lines):
         d.text((w / 2, 64 + i * 32), line, font=f, fill=CREAM + (255,), anchor="mm")
+    # the question keeps above the buttons at y 219
+    words.room(text, 64 + (len(lines) - 1) * 32 + 14, 210)
     for x, word in ((64, _("Yes")), (257, _("No"))):
         d.rounded_rectangle((x, 219, x + 130, 253), radius=8, fill=(36, 26, 20, 255), outline=cv.BRASS + (255,), width=2)
         d.text((x + 65, 236), word, font=cv.fit_font(word, 122, 20, "heavy"), fill=CREAM + (255,), anchor="mm")
