@@ -44,7 +44,7 @@ bool fitsAsKept(const std::vector<std::string>& lines, int first,
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
-    for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
+    for (size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "\n" : "") + lines[i];
     return out;
 }
 
