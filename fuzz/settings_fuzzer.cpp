@@ -1,11 +1,13 @@
 // The settings file on any bytes: each of its three lines reads as the signed
 // decimal int it spells, and as 0 when it spells none; the layout is narrow only
-// when the last layout line after them says so.
+// when the last layout line after them says so; the language is a language code
+// or nothing.
 #include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/language_choice.h"
 #include "core/settings.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
@@ -70,5 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((settings.videoLayout == platform::Layout::Narrow) != expectNarrow(lines))
         fuzzsupport::fail(std::string("the layout read as ") +
                           (settings.videoLayout == platform::Layout::Narrow ? "narrow" : "wide"));
+    if (!settings.language.empty() && !isLanguageCode(settings.language))
+        fuzzsupport::fail("the language \"" + settings.language + "\" is no language code");
     return 0;
 }

@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_EACH="${1:-60}"
-read -r -a HARNESSES <<<"${FUZZ_HARNESSES:-scene_reader zip_stream settings profile_list save_reader recording}"
+read -r -a HARNESSES <<<"${FUZZ_HARNESSES:-scene_reader zip_stream settings profile_list save_reader recording catalogue}"
 BUILD=build-fuzz
 
 launcher=()

@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libminizip-dev zlib1g-dev libxml2-dev libpng-dev libjpeg-dev
   libogg-dev libvorbis-dev libfreetype-dev libgtest-dev libbenchmark-dev
-  python3 python3-pil vorbis-tools zip unzip fonts-cantarell fonts-urw-base35 fonts-noto-color-emoji
+  python3 python3-pil vorbis-tools zip unzip fonts-cantarell fonts-urw-base35 fonts-noto-color-emoji gettext
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-dev libx11-dev xvfb
 )

@@ -9,6 +9,8 @@ from functools import lru_cache
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+import words
+
 # The words painted into pictures share the family of the game's own font (Nimbus
 # Sans Narrow): the full-width cut, as pictures have the room.
 FONT_DIR = "/usr/share/fonts/opentype/urw-base35/"
@@ -202,7 +204,9 @@ def text_size(s, f):
 def fit_font(s, max_w, size, weight="bold", min_size=9):
     while size > min_size and text_size(s, font(size, weight))[0] > max_w:
         size -= 1
-    return font(size, weight)
+    f = font(size, weight)
+    words.room(s, text_size(s, f)[0], max_w)
+    return f
 
 
 def text(img, xy, s, f, fill=WHITE, anchor="mm", shadow=True, stroke=0, stroke_fill=BLACK):
@@ -214,8 +218,9 @@ def text(img, xy, s, f, fill=WHITE, anchor="mm", shadow=True, stroke=0, stroke_f
 
 
 def wrap(s, f, max_w):
-    words, lines, cur = s.split(), [], ""
-    for w in words:
+    lines, cur = [], ""
+    for w in s.split():
+        words.room(w, text_size(w, f)[0], max_w)
         t = (cur + " " + w).strip()
         if text_size(t, f)[0] <= max_w or not cur:
             cur = t

@@ -6,6 +6,7 @@ import math
 from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
+from words import _
 
 
 def _glow(w, h, color, strength=1.0, inner=0.0):
@@ -476,8 +477,8 @@ STRIPS = {
     "magentaspin.png": lambda w, h, n: crystal_spin(w, h, n, (230, 70, 220)),
     "bluefill.png": lambda w, h, n: crystal_fill(w, h, n, (80, 150, 255)),
     "yellowfill.png": lambda w, h, n: crystal_fill(w, h, n, (250, 210, 60)),
-    "menuanimation.png": lambda w, h, n: label_glow(w, h, n, "MENU"),
-    "hintanimation.png": lambda w, h, n: label_glow(w, h, n, "HINT"),
-    "skipanimation.png": lambda w, h, n: label_glow(w, h, n, "SKIP"),
-    "timeanimation.png": lambda w, h, n: label_glow(w, h, n, "TIME"),
+    "menuanimation.png": lambda w, h, n: label_glow(w, h, n, _("MENU")),
+    "hintanimation.png": lambda w, h, n: label_glow(w, h, n, _("HINT")),
+    "skipanimation.png": lambda w, h, n: label_glow(w, h, n, _("SKIP")),
+    "timeanimation.png": lambda w, h, n: label_glow(w, h, n, _("TIME")),
 }

@@ -8,6 +8,8 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
 import objects
+import words
+from words import _, N_
 
 CREAM = (250, 240, 214)
 DARK = (46, 32, 22)
@@ -84,7 +86,7 @@ def soft_blob(w, h, color, strength=1.0):
 def smoke(w, h):
     img = cv.new(w, h)
     r = cv.rng("smoke")
-    for _ in range(9):
+    for _step in range(9):
         s = r.randrange(w // 3, w // 2)
         x, y = r.randrange(0, w - s), r.randrange(0, h - s)
         img.alpha_composite(soft_blob(s, s, (236, 232, 246), 0.8), (x, y))
@@ -105,9 +107,9 @@ def hud(w, h):
     # sockets for the journal, compass and crystal
     d = ImageDraw.Draw(img)
     d.ellipse((935, 60, 1010, 152), fill=(30, 20, 16, 255), outline=cv.BRASS + (255,), width=3)
-    f = cv.font(19, "heavy")
-    d.text((101, 161), "MENU", font=f, fill=CREAM + (255,), anchor="mm")
-    d.text((977, 159), "HINT", font=f, fill=CREAM + (255,), anchor="mm")
+    # The MENU and HINT buttons are 128 and 99 wide (src/gui/gui_graphics.cpp).
+    for (x, y), word, room in (((101, 161), _("MENU"), 120), ((977, 159), _("HINT"), 92)):
+        d.text((x, y), word, font=cv.fit_font(word, room, 19, "heavy"), fill=CREAM + (255,), anchor="mm")
     return img
 
 
@@ -153,11 +155,11 @@ def arrow_button(w, h, left, over):
 def side_panel(w, h, over=None):
     img = board(w, h, fill=(64, 44, 30), radius=16)
     d = ImageDraw.Draw(img)
-    f = cv.font(14, "bold")
-    d.text((14, 18), "PUZZLE", font=f, fill=CREAM + (255,), anchor="lm")
-    for (x, y, bw, bh, word) in ((58, 40, 82, 34, "HELP"), (58, 100, 82, 36, "RESET")):
+    d.text((14, 18), _("PUZZLE"), font=cv.fit_font(_("PUZZLE"), w - 28, 14, "bold"), fill=CREAM + (255,), anchor="lm")
+    for (x, y, bw, bh, word) in ((58, 40, 82, 34, _("HELP")), (58, 100, 82, 36, _("RESET"))):
         d.rounded_rectangle((x, y, x + bw, y + bh), radius=8, fill=(40, 28, 20, 255), outline=cv.BRASS + (255,), width=2)
-        d.text((x + bw / 2, y + bh / 2), word, font=cv.font(17, "heavy"), fill=CREAM + (255,), anchor="mm")
+        d.text((x + bw / 2, y + bh / 2), word, font=cv.fit_font(word, bw - 8, 17, "heavy"), fill=CREAM + (255,),
+               anchor="mm")
     return img
 
 
@@ -165,7 +167,9 @@ def puzzle_back(w, h):
     """The way out of a puzzle, drawn over the board where its press area lies."""
     img = board(w, h, fill=(64, 44, 30), radius=14)
     d = ImageDraw.Draw(img)
-    d.text((w / 2, h / 2), "BACK", font=cv.font(26, "heavy"), fill=CREAM + (255,), anchor="mm")
+    # The arrows take 44 pixels at either end.
+    d.text((w / 2, h / 2), _("BACK"), font=cv.fit_font(_("BACK"), w - 2 * 70, 26, "heavy"), fill=CREAM + (255,),
+           anchor="mm")
     for cx in (44, w - 44):
         d.polygon(cv.arrow_points(2, cx, h / 2, 30), fill=(240, 200, 110, 255))
     return img
@@ -195,10 +199,12 @@ def black_label(w, h):
 def found_dialog(w, h):
     img = cv.panel(w, h, fill=(44, 32, 26), border=cv.BRASS, radius=20, width=4)
     d = ImageDraw.Draw(img)
-    d.text((30, 37), "Found:", font=cv.font(20, "bold"), fill=(230, 200, 140, 255), anchor="lm")
+    # The game writes the object's name from x 145 on the same line.
+    d.text((30, 37), _("Found:"), font=cv.fit_font(_("Found:"), 108, 20, "bold"), fill=(230, 200, 140, 255),
+           anchor="lm")
     d.rounded_rectangle((131, 82, 213, 164), radius=10, fill=(20, 14, 10, 255), outline=cv.BRASS + (255,), width=2)
     d.rounded_rectangle((234, 161, 310, 194), radius=8, fill=(150, 110, 40, 255), outline=(255, 220, 130, 255), width=2)
-    d.text((272, 178), "OK", font=cv.font(20, "heavy"), fill=(255, 250, 230, 255), anchor="mm")
+    d.text((272, 178), _("OK"), font=cv.fit_font(_("OK"), 68, 20, "heavy"), fill=(255, 250, 230, 255), anchor="mm")
     return img
 
 
@@ -215,14 +221,18 @@ INTERFACE_SPOTS = {
 
 # file: (head, words, what its arrow points at)
 TUTORIAL = {
-    "menu_53_593.png": ("The menu", "Pause the game, set the volume, or go back to the main menu.", "menu"),
-    "journal_24_483.png": ("The journal", "Your objective, the pages you found and the maze map.", "journal"),
-    "map_95_477.png": ("The map", "Travel at once to the places you have already opened.", "map"),
-    "inventory_486_485.png": ("The inventory", "Click an object to take it, then click where to use it.", "inventory"),
-    "items.png": ("Objects", "Things you can take glint now and then; the hand cursor shows them.", None),
-    "hint_420_459.png": ("The hint crystal", "It fills with time. When it is full, click it for a hint.", "crystal"),
-    "skip_524_459.png": ("The skip crystal", "In a puzzle it fills up; when full, click it to skip the puzzle.", "crystal"),
-    "time_524_459.png": ("The time crystal", "In some rooms it glows purple: click it to travel through time.", "crystal"),
+    "menu_53_593.png": (N_("The menu"), N_("Pause the game, set the volume, or go back to the main menu."), "menu"),
+    "journal_24_483.png": (N_("The journal"), N_("Your objective, the pages you found and the maze map."), "journal"),
+    "map_95_477.png": (N_("The map"), N_("Travel at once to the places you have already opened."), "map"),
+    "inventory_486_485.png": (N_("The inventory"), N_("Click an object to take it, then click where to use it."),
+                              "inventory"),
+    "items.png": (N_("Objects"), N_("Things you can take glint now and then; the hand cursor shows them."), None),
+    "hint_420_459.png": (N_("The hint crystal"), N_("It fills with time. When it is full, click it for a hint."),
+                         "crystal"),
+    "skip_524_459.png": (N_("The skip crystal"),
+                         N_("In a puzzle it fills up; when full, click it to skip the puzzle."), "crystal"),
+    "time_524_459.png": (N_("The time crystal"),
+                         N_("In some rooms it glows purple: click it to travel through time."), "crystal"),
 }
 
 # Where the game draws the box without a position in its name (src/gui/gui_message_box.cpp).
@@ -268,7 +278,7 @@ def tutorial(e):
     """A tutorial box; its arrow points at what the box explains, and the words keep
     clear of it."""
     base = e.name.rsplit("/", 1)[-1]
-    head, body, _ = TUTORIAL[base]
+    head, body = (_(text) for text in TUTORIAL[base][:2])
     w, h = e.w, e.h
     img = cv.panel(w, h, fill=cv.PAPER, border=cv.BRASS, radius=18, width=4)
     d = ImageDraw.Draw(img)
@@ -282,7 +292,7 @@ def tutorial(e):
             left = int(arrow[0] + ARROW + 8)
         else:
             right = int(arrow[0] - ARROW - 8)
-    d.text((22, 28), head, font=cv.font(24, "heavy"), fill=cv.INK + (255,), anchor="lm")
+    d.text((22, 28), head, font=cv.fit_font(head, w - 44, 24, "heavy"), fill=cv.INK + (255,), anchor="lm")
     text_bottom = h - 26
     for size in (18, 17, 16, 15, 14):
         f = cv.font(size, "regular")
@@ -290,13 +300,15 @@ def tutorial(e):
         lines = cv.wrap(body, f, right - left)
         if 50 + len(lines) * step <= text_bottom:
             break
+    words.room(body, 50 + len(lines) * step, text_bottom)
     for i, line in enumerate(lines):
         d.text((left, 50 + i * step + step // 2), line, font=f, fill=cv.INK + (255,), anchor="lm")
-    more = cv.font(13, "regular")
+    more_text = _("click to continue")
+    more = cv.fit_font(more_text, w // 2, 13, "regular")
     if arrow is not None and not arrow_left:
-        d.text((22, h - 14), "click to continue", font=more, fill=(110, 90, 60, 255), anchor="lm")
+        d.text((22, h - 14), more_text, font=more, fill=(110, 90, 60, 255), anchor="lm")
     else:
-        d.text((w - 16, h - 14), "click to continue", font=more, fill=(110, 90, 60, 255), anchor="rm")
+        d.text((w - 16, h - 14), more_text, font=more, fill=(110, 90, 60, 255), anchor="rm")
     if arrow is not None:
         pts = arrow_towards(*arrow, ARROW)
         d.polygon(pts, fill=(180, 60, 40, 255), outline=(90, 24, 14, 255))
@@ -319,7 +331,8 @@ def journal_book(w, h):
     book = cv.tint_noise(book, cv.seed_of("book"), 0.08, 16)
     img.alpha_composite(book)
     d = ImageDraw.Draw(img)
-    d.text((253, 112), "Objective", font=cv.font(26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    d.text((253, 112), _("Objective"), font=cv.fit_font(_("Objective"), 347, 26, "heavy"), fill=(110, 40, 30, 255),
+           anchor="lm")
     d.line((253, 134, 600, 134), fill=(150, 120, 80, 255), width=2)
     # close corner, page arrows
     d.rounded_rectangle((1062, 90, 1116, 148), radius=10, fill=(110, 40, 30, 255), outline=cv.BRASS + (255,), width=3)
@@ -339,20 +352,20 @@ def map_picture(w, h, island):
         d.polygon([(120, 90), (300, 40), (500, 110), (540, 330), (430, 560), (230, 580), (90, 420), (70, 220)],
                   fill=(170, 186, 130, 255), outline=(90, 100, 70, 255))
         icons_ = [(705, 143), (663, 350), (643, 455)]
-        title = "The Island"
+        title = _("The Island")
     else:
         d.rectangle((0, 0, w, 200), fill=(150, 186, 210, 255))
         d.polygon([(0, 200), (w, 170), (w, h), (0, h)], fill=(176, 190, 130, 255))
         d.rectangle((360, 430, 460, 520), fill=(150, 90, 70, 255), outline=(80, 50, 40, 255), width=3)
         d.polygon([(350, 430), (410, 380), (470, 430)], fill=(110, 60, 50, 255))
         icons_ = [(490, 123), (714, 482), (644, 375), (593, 560)]
-        title = "Home Grounds"
+        title = _("Home Grounds")
     pts = [(x - ox + 16, y - oy + 16) for x, y in icons_]
     d.line(pts, fill=(120, 90, 50, 255), width=5, joint="curve")
     for x, y in pts:
         d.ellipse((x - 16, y - 16, x + 16, y + 16), fill=(190, 50, 40, 255), outline=(80, 20, 10, 255), width=3)
         d.ellipse((x - 6, y - 6, x + 6, y + 6), fill=(255, 236, 200, 255))
-    d.text((w / 2, 36), title, font=cv.font(32, "heavy"), fill=(90, 50, 30, 255), anchor="mm")
+    d.text((w / 2, 36), title, font=cv.fit_font(title, w - 80, 32, "heavy"), fill=(90, 50, 30, 255), anchor="mm")
     return img
 
 
@@ -368,12 +381,13 @@ def close_button(w, h):
 def ingame_menu(w, h):
     img = cv.panel(w, h, fill=(50, 36, 28), border=cv.BRASS, radius=24, width=5)
     d = ImageDraw.Draw(img)
-    d.text((w / 2, 50), "Paused", font=cv.font(36, "heavy"), fill=(240, 210, 150, 255), anchor="mm")
-    for y, word in ((157, "Resume"), (378, "Main menu")):
+    d.text((w / 2, 50), _("Paused"), font=cv.fit_font(_("Paused"), w - 40, 36, "heavy"), fill=(240, 210, 150, 255),
+           anchor="mm")
+    for y, word in ((157, _("Resume")), (378, _("Main menu"))):
         d.rounded_rectangle((93, y - 18, 223, y + 18), radius=8, fill=(36, 26, 20, 255), outline=cv.BRASS + (255,), width=2)
-        d.text((158, y), word, font=cv.font(20, "heavy"), fill=CREAM + (255,), anchor="mm")
-    for y, word in ((248, "Music"), (329, "Effects")):
-        d.text((55, y - 30), word, font=cv.font(18, "bold"), fill=CREAM + (255,), anchor="lm")
+        d.text((158, y), word, font=cv.fit_font(word, 122, 20, "heavy"), fill=CREAM + (255,), anchor="mm")
+    for y, word in ((248, _("Music")), (329, _("Effects"))):
+        d.text((55, y - 30), word, font=cv.fit_font(word, w - 75, 18, "bold"), fill=CREAM + (255,), anchor="lm")
         d.rounded_rectangle((55, y - 5, 247, y + 5), radius=5, fill=(20, 14, 10, 255), outline=cv.BRASS + (255,), width=1)
     return img
 
@@ -389,11 +403,14 @@ def confirm_box(w, h, text):
     img = cv.panel(w, h, fill=(50, 36, 28), border=cv.BRASS, radius=24, width=5)
     d = ImageDraw.Draw(img)
     f = cv.font(24, "bold")
-    for i, line in enumerate(cv.wrap(text, f, w - 60)):
+    lines = cv.wrap(text, f, w - 60)
+    for i, line in enumerate(lines):
         d.text((w / 2, 64 + i * 32), line, font=f, fill=CREAM + (255,), anchor="mm")
-    for x, word in ((64, "Yes"), (257, "No")):
+    # the question keeps above the buttons at y 219
+    words.room(text, 64 + (len(lines) - 1) * 32 + 14, 210)
+    for x, word in ((64, _("Yes")), (257, _("No"))):
         d.rounded_rectangle((x, 219, x + 130, 253), radius=8, fill=(36, 26, 20, 255), outline=cv.BRASS + (255,), width=2)
-        d.text((x + 65, 236), word, font=cv.font(20, "heavy"), fill=CREAM + (255,), anchor="mm")
+        d.text((x + 65, 236), word, font=cv.fit_font(word, 122, 20, "heavy"), fill=CREAM + (255,), anchor="mm")
     return img
 
 
@@ -419,12 +436,12 @@ def paint(e):
         "hud_109_585.png": lambda: hud(w, h),
         "inventoryBoard235_606.png": lambda: inventory_board(w, h),
         "slots_362x673.png": lambda: slots(w, h),
-        "skip_1057_735.png": lambda: label_box(w, h, "SKIP"),
-        "time_1057_735.png": lambda: label_box(w, h, "TIME"),
+        "skip_1057_735.png": lambda: label_box(w, h, _("SKIP")),
+        "time_1057_735.png": lambda: label_box(w, h, _("TIME")),
         "minigame.png": lambda: side_panel(w, h),
         "puzzle_back_485_594.png": lambda: puzzle_back(w, h),
-        "reset_over_61_103.png": lambda: button_highlight(w, h, "RESET"),
-        "hint_over_61_42.png": lambda: button_highlight(w, h, "HELP"),
+        "reset_over_61_103.png": lambda: button_highlight(w, h, _("RESET")),
+        "hint_over_61_42.png": lambda: button_highlight(w, h, _("HELP")),
         "leftArrow.png": lambda: arrow_button(w, h, True, False),
         "rightArrow.png": lambda: arrow_button(w, h, False, False),
         "leftArrowMouseOver.png": lambda: arrow_button(w, h, True, True),
@@ -437,13 +454,14 @@ def paint(e):
         "map_2.png": lambda: map_picture(w, h, True),
         "closeMap.png": lambda: close_button(w, h),
         "ingamemenu.png": lambda: ingame_menu(w, h),
-        "resume_579_208.png": lambda: button_highlight(w, h, "Resume"),
-        "mainmenu_579_429.png": lambda: button_highlight(w, h, "Main menu"),
+        "resume_579_208.png": lambda: button_highlight(w, h, _("Resume")),
+        "mainmenu_579_429.png": lambda: button_highlight(w, h, _("Main menu")),
         "bulina.png": lambda: knob(w, h),
-        "quit_418_218.png": lambda: confirm_box(w, h, "Go back to the main menu? Your game will be saved."),
-        "quit_minigame_418_218.png": lambda: confirm_box(w, h, "Go back to the main menu? You will continue where you came in."),
-        "yes_482_437.png": lambda: button_highlight(w, h, "Yes"),
-        "no_675_437.png": lambda: button_highlight(w, h, "No"),
+        "quit_418_218.png": lambda: confirm_box(w, h, _("Go back to the main menu? Your game will be saved.")),
+        "quit_minigame_418_218.png": lambda: confirm_box(
+            w, h, _("Go back to the main menu? You will continue where you came in.")),
+        "yes_482_437.png": lambda: button_highlight(w, h, _("Yes")),
+        "no_675_437.png": lambda: button_highlight(w, h, _("No")),
     }
     if base in simple:
         return simple[base]()

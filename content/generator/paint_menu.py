@@ -8,6 +8,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 import canvas as cv
 import icons
+from words import _, N_
 
 W, H = 1280, 768
 CREAM = (250, 240, 214)
@@ -16,11 +17,11 @@ CREAM = (250, 240, 214)
 PEOPLE = {
     "rozari": ("Rozari", (232, 190, 160), (40, 26, 22), (40, 110, 120), {"long_hair": 1}),
     "dudavev": ("Dudavev", (214, 170, 140), (150, 150, 150), (110, 76, 50), {"beard": 1}),
-    "owner": ("The owner", (226, 186, 160), (90, 70, 50), (60, 40, 70), {"moustache": 1, "hat": 1}),
-    "prisoner": ("The prisoner", (220, 184, 166), (236, 236, 236), (120, 110, 100), {"long_hair": 1, "old": 1}),
+    "owner": (N_("The owner"), (226, 186, 160), (90, 70, 50), (60, 40, 70), {"moustache": 1, "hat": 1}),
+    "prisoner": (N_("The prisoner"), (220, 184, 166), (236, 236, 236), (120, 110, 100), {"long_hair": 1, "old": 1}),
     "ahley": ("Ahley", (196, 150, 118), (160, 60, 30), (150, 50, 60), {"long_hair": 1}),
     "august": ("August", (236, 200, 176), (200, 170, 90), (40, 60, 110), {"moustache": 1}),
-    "doctor": ("The doctor", (220, 180, 150), (70, 70, 74), (230, 230, 226), {"glasses": 1, "beard": 1}),
+    "doctor": (N_("The doctor"), (220, 180, 150), (70, 70, 74), (230, 230, 226), {"glasses": 1, "beard": 1}),
 }
 CHAR_OF = {0: "rozari", 1: "dudavev", 2: "owner", 3: "prisoner"}
 
@@ -62,6 +63,7 @@ def portrait(w, h, who, caption=True):
     ImageDraw.Draw(m).rounded_rectangle((0, 0, w - 1, h - 1), radius=max(6, w // 16), fill=255)
     img.putalpha(m)
     if caption:
+        name = _(name)
         f = cv.fit_font(name, w - 20, max(12, w // 11), "heavy")
         cv.text(img, (w // 2, h - max(14, h // 14)), name, f, CREAM + (255,), stroke=2, stroke_fill=(20, 14, 10, 255))
     return img
@@ -74,7 +76,7 @@ def dusk(seed, house=True):
     cl = cv.clouds(W, H, r.random() * 1e6, 10).point(lambda v: max(0, v - 120))
     img.paste(Image.new("RGBA", (W, H), (230, 180, 190, 255)), (0, 0), cl)
     d = ImageDraw.Draw(img)
-    for _ in range(80):
+    for _star in range(80):
         d.point((r.randrange(W), r.randrange(380)), fill=(255, 250, 230, 255))
     hill = [(0, H), (0, 560), (300, 500), (640, 470), (980, 520), (W, 480), (W, H)]
     d.polygon(hill, fill=(20, 22, 30, 255))
@@ -100,6 +102,7 @@ def plank(w, h, word, state, label_y=None):
     d = ImageDraw.Draw(img)
     y = label_y if label_y else h / 2
     dy = 2 if state == "pressed" else 0
+    word = _(word)
     d.text((w / 2, y + dy), word, font=cv.fit_font(word, w - 30, 30, "heavy"),
            fill=(255, 244, 210, 255) if state != "pressed" else (220, 200, 160, 255), anchor="mm")
     return img
@@ -111,6 +114,7 @@ def small_button(w, h, word, state):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((1, 1, w - 2, h - 2), radius=12, fill=fill + (255,),
                         outline=(255, 220, 130, 255) if state == "over" else (60, 40, 20, 255), width=3)
+    word = _(word)
     d.text((w / 2, h / 2 + (2 if state == "pressed" else 0)), word, font=cv.fit_font(word, w - 14, 26, "heavy"),
            fill=(255, 246, 220, 255), anchor="mm")
     return img
@@ -120,9 +124,14 @@ def window(w, h, head, lines=(), body=None):
     img = cv.panel(w, h, fill=(240, 226, 196), border=cv.BRASS, radius=26, width=5)
     img = cv.tint_noise(img, cv.seed_of(head), 0.06, 12)
     d = ImageDraw.Draw(img)
-    d.text((w / 2, 46), head, font=cv.font(34, "heavy"), fill=(96, 44, 30, 255), anchor="mm")
-    for x, y, s, size, weight in lines:
-        d.text((x, y), s, font=cv.font(size, weight), fill=cv.INK + (255,), anchor="lm")
+    head = _(head)
+    d.text((w / 2, 46), head, font=cv.fit_font(head, w - 40, 34, "heavy"), fill=(96, 44, 30, 255), anchor="mm")
+    for line in lines:
+        # (x, y, words, size, weight[, room]): the room runs to the window's edge unless given
+        x, y, s, size, weight = line[:5]
+        room = line[5] if len(line) > 5 else w - x - 30
+        s = _(s)
+        d.text((x, y), s, font=cv.fit_font(s, room, size, weight), fill=cv.INK + (255,), anchor="lm")
     if body:
         body(d, img)
     return img
@@ -134,34 +143,38 @@ def menu_window(base, w, h):
             d.rounded_rectangle((55, 144, 325, 353), radius=10, fill=(70, 50, 36, 255))
             for i in range(1, 5):
                 d.line((62, 146 + 41 * i, 318, 146 + 41 * i), fill=(110, 84, 60, 255), width=1)
-        return window(w, h, "Profiles", [(60, 118, "Who is playing?", 20, "bold")], body)
+        return window(w, h, N_("Profiles"), [(60, 118, N_("Who is playing?"), 20, "bold")], body)
     if base.startswith("newGame"):
         def body(d, img):
             d.rounded_rectangle((35, 183, 360, 300), radius=10, outline=(150, 120, 80, 255), width=2)
             d.rounded_rectangle((35, 303, 360, 420), radius=10, outline=(150, 120, 80, 255), width=2)
-        return window(w, h, "New Game", [
-            (64, 226, "Normal", 28, "heavy"), (64, 258, "The crystals charge fast;", 17, "regular"),
-            (64, 278, "objects glint.", 17, "regular"),
-            (64, 345, "Hard", 28, "heavy"), (64, 377, "Slow crystals,", 17, "regular"),
-            (64, 397, "no glints.", 17, "regular"),
-            (40, 140, "Choose a difficulty", 20, "bold")], body)
+        # TRANSLATORS: each difficulty is told in two lines, one under the other.
+        return window(w, h, N_("New Game"), [
+            (64, 226, N_("Normal"), 28, "heavy"), (64, 258, N_("The crystals charge fast;"), 17, "regular"),
+            (64, 278, N_("objects glint."), 17, "regular"),
+            (64, 345, N_("Hard"), 28, "heavy"), (64, 377, N_("Slow crystals,"), 17, "regular"),
+            (64, 397, N_("no glints."), 17, "regular"),
+            (40, 140, N_("Choose a difficulty"), 20, "bold")], body)
     if base.startswith("options"):
         def body(d, img):
             for y in (212, 289):
                 d.rounded_rectangle((68, y - 5, 295, y + 5), radius=5, fill=(70, 50, 36, 255))
-        return window(w, h, "Options", [(68, 170, "Music", 22, "bold"), (68, 248, "Effects", 22, "bold"),
-                                        (68, 351, "Full screen", 24, "bold")], body)
+        return window(w, h, N_("Options"), [(68, 170, N_("Music"), 22, "bold"), (68, 248, N_("Effects"), 22, "bold"),
+                                            (68, 351, N_("Full screen"), 24, "bold", 146)], body)
     if base.startswith("credits"):
+        # TRANSLATORS: the credits' lines, one under the other; a sentence may run over two.
         lines = [(40, 130, "Hollowmere", 28, "heavy"),
-                 (40, 175, "An open adventure for the desktop.", 17, "regular"),
-                 (40, 225, "Pictures, sounds and music:", 18, "bold"),
-                 (40, 250, "drawn and played by the build's", 17, "regular"),
-                 (40, 272, "own generator.", 17, "regular"),
-                 (40, 322, "Font: Nimbus Sans (URW), AGPL 3", 18, "bold"),
-                 (40, 347, "with the font exception.", 17, "regular"),
-                 (40, 397, "Thank you for playing.", 18, "bold")]
-        return window(w, h, "Credits", lines)
-    head = {"exitGame": "Quit the game?", "newProfile": "Your name", "deleteProfile": "Delete this profile?"}[base.split("_")[0]]
+                 (40, 175, N_("An open adventure for the desktop."), 17, "regular"),
+                 (40, 225, N_("Pictures, sounds and music:"), 18, "bold"),
+                 (40, 250, N_("drawn and played by the build's"), 17, "regular"),
+                 (40, 272, N_("own generator."), 17, "regular"),
+                 (40, 322, N_("Font: Nimbus Sans (URW), AGPL 3"), 18, "bold"),
+                 (40, 347, N_("with the font exception."), 17, "regular"),
+                 (40, 397, N_("Thank you for playing."), 18, "bold")]
+        return window(w, h, N_("Credits"), lines)
+    head = {"exitGame": N_("Quit the game?"), "newProfile": N_("Your name"),
+            "deleteProfile": N_("Delete this profile?")}[base.split("_")[0]]
+    head = _(head)
     def body(d, img):
         if base.startswith("newProfile"):
             # The name is drawn in the 48-pixel font from y 250 of the screen: room down to its underscore.
@@ -207,7 +220,8 @@ def game_logo(w, h):
     img.alpha_composite(glow.filter(ImageFilter.GaussianBlur(6)))
     cv.text(img, (w / 2, h / 2 - 10), "Hollowmere", f, (250, 230, 180, 255), stroke=3, stroke_fill=(60, 30, 20, 255))
     d = ImageDraw.Draw(img)
-    d.text((w / 2, h - 28), "the house by the lake", font=cv.font(24, "bold"), fill=(240, 210, 160, 255), anchor="mm")
+    motto = _("the house by the lake")
+    d.text((w / 2, h - 28), motto, font=cv.fit_font(motto, w - 20, 24, "bold"), fill=(240, 210, 160, 255), anchor="mm")
     return img
 
 
@@ -226,7 +240,8 @@ def intro_picture(i, w, h):
         d.line([(w / 2 - 100, 140), (w / 2, 220), (w / 2 + 90, 170)], fill=(230, 70, 50, 255), width=5)
     elif i == 3:
         bg.alpha_composite(icons.draw_object(220, 220, "letter", "envelope"), (w // 2 - 110, 90))
-        d.text((w / 2, 360), "no answer", font=cv.font(30, "bold"), fill=(240, 220, 190, 255), anchor="mm")
+        d.text((w / 2, 360), _("no answer"), font=cv.fit_font(_("no answer"), w - 40, 30, "bold"),
+               fill=(240, 220, 190, 255), anchor="mm")
     elif i == 4:
         bg.alpha_composite(icons.draw_object(260, 260, "journal", "book"), (w // 2 - 130, 80))
     elif i == 5:
@@ -253,10 +268,11 @@ def logo_screen(kind):
         d.ellipse((W / 2 - 90, 200, W / 2 + 90, 380), outline=cv.BRASS + (255,), width=8)
         d.polygon(cv.arrow_points(0, W / 2, 290, 60), fill=cv.BRASS + (255,))
         cv.text(img, (W / 2, 460), "Hollowmere", cv.font(64, "heavy"), (240, 220, 180, 255))
-        cv.text(img, (W / 2, 530), "an open adventure", cv.font(28, "regular"), (190, 170, 140, 255))
+        cv.text(img, (W / 2, 530), _("an open adventure"), cv.fit_font(_("an open adventure"), W - 200, 28, "regular"),
+                (190, 170, 140, 255))
     else:
         cv.text(img, (W / 2, 360), "Talvo Games", cv.font(80, "heavy"), (230, 200, 140, 255))
-        cv.text(img, (W / 2, 440), "presents", cv.font(30, "regular"), (190, 170, 140, 255))
+        cv.text(img, (W / 2, 440), _("presents"), cv.fit_font(_("presents"), W - 200, 30, "regular"), (190, 170, 140, 255))
     return img
 
 
@@ -283,8 +299,9 @@ def journal_page(i, w, h, opaque):
     if i == 6:
         maze_page_heading(d, w)
         return img
-    d.text((24, 28), "Page %d" % (i + 1), font=cv.font(22, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
-    notes = PAGE_NOTES[i % len(PAGE_NOTES)]
+    head = _("Page %d") % (i + 1)
+    d.text((24, 28), head, font=cv.fit_font(head, w - 48, 22, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    notes = _(PAGE_NOTES[i % len(PAGE_NOTES)]) if PAGE_NOTES[i % len(PAGE_NOTES)] else ""
     f = cv.font(17, "regular")
     y = 62
     for line in cv.wrap(notes, f, w - 48):
@@ -292,7 +309,7 @@ def journal_page(i, w, h, opaque):
         y += 23
     if i in PAGE_HANDWRITING:
         y += 12
-        handwriting(img, 26, y + 30, PAGE_HANDWRITING[i], 32, w - 52)
+        handwriting(img, 26, y + 30, _(PAGE_HANDWRITING[i]), 32, w - 52)
         y += 44
     sketch = PAGE_SKETCH[i % len(PAGE_SKETCH)]
     s = min(w - 60, h - y - 30, 150)
@@ -304,11 +321,11 @@ def journal_page(i, w, h, opaque):
 def maze_page_heading(d, w):
     """The maze page's words, all in the strip above the pieces."""
     strip = MAZE_PIECES_TOP - MAZE_PAGE_TOP
-    head = "Page 7"
+    head = _("Page %d") % 7
     hf = cv.font(17, "heavy")
     d.text((24, strip // 2 + 2), head, font=hf, fill=(110, 40, 30, 255), anchor="lm")
     x = 24 + cv.text_size(head, hf)[0] + 10
-    note = "The maze: every piece I find goes here."
+    note = _("The maze: every piece I find goes here.")
     nf = cv.fit_font(note, w - 20 - x, 14, "regular")
     d.text((x, strip // 2 + 2), note, font=nf, fill=cv.INK + (255,), anchor="lm")
 
@@ -336,26 +353,26 @@ def handwriting(img, x, baseline, s, size, max_w, ink=(28, 40, 110, 255)):
 # puzzles ask for are written here (content/levels/check_world.py checks that each is
 # on a page the player holds before the lock needs it).
 PAGE_NOTES = [
-    "The villa stands at the end of the lake road. They say its owner collects what others lose.",
-    "The gate answers to a ring of metal. Three circles must face the sky.",
-    "The office door opens with four gearwheels. Left to right: kitchen, maze, dining room, greenhouse.",
-    "The office keeps its books in an order only the writings explain.",
-    "I saw a light in the past: the crystal turned purple in my hand.",
-    "Five small trophies belong in the five niches above the fireplace.",
+    N_("The villa stands at the end of the lake road. They say its owner collects what others lose."),
+    N_("The gate answers to a ring of metal. Three circles must face the sky."),
+    N_("The office door opens with four gearwheels. Left to right: kitchen, maze, dining room, greenhouse."),
+    N_("The office keeps its books in an order only the writings explain."),
+    N_("I saw a light in the past: the crystal turned purple in my hand."),
+    N_("Five small trophies belong in the five niches above the fireplace."),
     "",
-    "The boat waits at the shed. The island lies in the fog to the north.",
-    "A hut on the island shore. Someone has lived here not long ago.",
-    "The chapel's rose: dig the bed, sow the seeds, cover them, then water them.",
-    "Beneath the chapel run the catacombs. Bring light.",
-    "Three sapphires open the way of the ruins.",
-    "The cave hides a workshop, and in it a machine of crystals.",
-    "Red, blue and yellow make the colours of the acid.",
-    "My dynamite: the baton in the mould, then the sulphur, then the fuse.",
-    "If you read this, my child, the way home is open.",
+    N_("The boat waits at the shed. The island lies in the fog to the north."),
+    N_("A hut on the island shore. Someone has lived here not long ago."),
+    N_("The chapel's rose: dig the bed, sow the seeds, cover them, then water them."),
+    N_("Beneath the chapel run the catacombs. Bring light."),
+    N_("Three sapphires open the way of the ruins."),
+    N_("The cave hides a workshop, and in it a machine of crystals."),
+    N_("Red, blue and yellow make the colours of the acid."),
+    N_("My dynamite: the baton in the mould, then the sulphur, then the fuse."),
+    N_("If you read this, my child, the way home is open."),
 ]
 # A line in the writer's own hand under the note, by page record.
 PAGE_HANDWRITING = {
-    3: "Balcony chest: 3 5 7 9",
+    3: N_("Balcony chest: 3 5 7 9"),
 }
 PAGE_SKETCH = ["key", "ring", "gear", "book", "crystal", "trophy", "map", "anchor", "lantern", "rose",
                "torch", "gem", "wheel", "bottle", "dynamite", "heart"]
@@ -420,9 +437,10 @@ def paint(e):
     m = re.match(r"graphics/menu/(\d)(over|pressed)?\.png$", name)
     if m:
         k, st = int(m.group(1)), m.group(2) or "normal"
-        word = ["Profiles", "Play", "Options", "Credits", "Quit"][k]
+        word = [N_("Profiles"), N_("Play"), N_("Options"), N_("Credits"), N_("Quit")][k]
         return plank(w, h, word, st, label_y=56 if k == 0 else None)
-    small = {"ok": "OK", "new": "New", "del": "Delete", "start": "Start", "yes": "Yes", "no": "No"}
+    small = {"ok": N_("OK"), "new": N_("New"), "del": N_("Delete"), "start": N_("Start"), "yes": N_("Yes"),
+             "no": N_("No")}
     m = re.match(r"graphics/menu/(ok|new|del|start|yes|no)(over|pressed|2|3)?\.png$", name)
     if m:
         st = {None: "normal", "over": "over", "2": "over", "pressed": "pressed", "3": "pressed"}[m.group(2)]
@@ -478,7 +496,8 @@ def main_menu_background():
 
 def loading_screen():
     img = dusk("loading").copy()
-    cv.text(img, (W / 2, 380), "Loading...", cv.font(56, "heavy"), (250, 230, 180, 255), stroke=3, stroke_fill=(40, 20, 10, 255))
+    cv.text(img, (W / 2, 380), _("Loading..."), cv.fit_font(_("Loading..."), W - 200, 56, "heavy"), (250, 230, 180, 255),
+            stroke=3, stroke_fill=(40, 20, 10, 255))
     return img
 
 
@@ -486,7 +505,10 @@ def outro():
     img = dusk("outro").copy()
     sun = cv.radial_mask(600, 600, 0.0, 1.0).point(lambda v: v // 2)
     img.paste(Image.new("RGBA", (600, 600), (255, 220, 150, 255)), (340, 200), sun)
-    cv.text(img, (W / 2, 250), "Together again", cv.font(72, "heavy"), (255, 236, 190, 255), stroke=3, stroke_fill=(60, 30, 20, 255))
-    cv.text(img, (W / 2, 330), "The End", cv.font(40, "bold"), (240, 220, 180, 255))
-    cv.text(img, (W / 2, 700), "Thank you for playing. Click to return to the menu.", cv.font(24, "regular"), (230, 210, 180, 255))
+    title, end = _("Together again"), _("The End")
+    thanks = _("Thank you for playing. Click to return to the menu.")
+    cv.text(img, (W / 2, 250), title, cv.fit_font(title, W - 100, 72, "heavy"), (255, 236, 190, 255), stroke=3,
+            stroke_fill=(60, 30, 20, 255))
+    cv.text(img, (W / 2, 330), end, cv.fit_font(end, W - 100, 40, "bold"), (240, 220, 180, 255))
+    cv.text(img, (W / 2, 700), thanks, cv.fit_font(thanks, W - 100, 24, "regular"), (230, 210, 180, 255))
     return img

@@ -9,6 +9,8 @@ from PIL import Image, ImageDraw, ImageFilter
 import canvas as cv
 import icons
 import objects
+import words
+from words import _, C_, C_N, N_
 
 W, H = 1280, 768
 CREAM = (250, 240, 214)
@@ -22,7 +24,8 @@ FUSE_ORDER = [4, 0, 1, 7, 3, 5, 6, 2]
 KITCHEN = [((550, 12), (182, 210), (580, 54)), ((718, 115), (184, 200), (750, 154)), ((718, 305), (184, 210), (750, 350)),
            ((551, 407), (180, 200), (580, 449)), ((381, 305), (182, 210), (412, 350)), ((382, 115), (180, 200), (412, 154))]
 CODEX_PLACES = [(2, 3, 1), (11, 17, 3), (11, 9, 2), (6, 5, 3), (1, 17, 2)]
-SEASONS = [("Spring", (90, 170, 80)), ("Summer", (230, 190, 50)), ("Autumn", (214, 110, 40)), ("Winter", (90, 140, 220))]
+SEASONS = [(C_N("season", "Spring"), (90, 170, 80)), (C_N("season", "Summer"), (230, 190, 50)),
+           (C_N("season", "Autumn"), (214, 110, 40)), (C_N("season", "Winter"), (90, 140, 220))]
 SEASON_ICONS = [["tulip", "seedling", "butterfly"], ["sun", "cherry", "shell"], ["leaf", "mushroom", "pumpkin"],
                 ["snow", "candle", "mitt"]]
 COIN_POCKETS = [(729, 86, 65, 66), (808, 85, 63, 63), (882, 86, 59, 58), (950, 89, 50, 51), (731, 187, 65, 65),
@@ -50,7 +53,10 @@ def table_background(title, seed, back=True):
     spot = cv.radial_mask(1000, 700, 0.25, 1.0).point(lambda v: v // 4)
     img.paste(Image.new("RGBA", (1000, 700), (255, 230, 180, 255)), (140, 0), spot)
     img = cv.vignette(img, 0.55)
-    cv.text(img, (150, 30), title, cv.font(30, "heavy"), (250, 228, 180, 255), anchor="lm")
+    if title:
+        # The title runs from x 150 along the top, clear of the interface's corners.
+        title = _(title)
+        cv.text(img, (150, 30), title, cv.fit_font(title, W - 300, 30, "heavy"), (250, 228, 180, 255), anchor="lm")
     if back:
         back_plate(img)
     return img
@@ -66,7 +72,7 @@ BOARD_TOP = 606
 def back_plate(img):
     """The way back: a bright band across the part of the back area the interface
     leaves in sight, with down arrows (the cursor of a way back) and the word."""
-    x0, y0, x1, _ = BACK_AREA
+    x0, y0, x1 = BACK_AREA[:3]
     y1 = BOARD_TOP
     w, h = x1 - x0, y1 - y0
     ss = 4
@@ -82,7 +88,9 @@ def back_plate(img):
             continue  # the word goes there
         d.polygon([(cx - 5 * ss, 4.5 * ss), (cx + 5 * ss, 4.5 * ss), (cx, 10.5 * ss)], fill=cream)
     band = band.resize((w, h), Image.LANCZOS)
-    ImageDraw.Draw(band).text((w / 2, h / 2 + 1.5), "BACK", font=cv.font(11, "heavy"), fill=cream, anchor="mm")
+    back = _("BACK")
+    ImageDraw.Draw(band).text((w / 2, h / 2 + 1.5), back, font=cv.fit_font(back, 64, 11, "heavy", 7), fill=cream,
+                              anchor="mm")
     glow = cv.radial_mask(w + 80, 60, 0.0, 1.0).point(lambda v: v // 3)
     light = Image.new("RGBA", (w + 80, 60), (255, 220, 150, 0))
     light.putalpha(glow)
@@ -90,38 +98,61 @@ def back_plate(img):
     cv.paste(img, band, (x0, y0))
 
 
-def help_panel(w, h, title, lines, draw=None):
+def lines_of(text):
+    """A text's lines: as written in English; in another language its translation,
+    one paragraph for the painter to break."""
+    translated = _(text)
+    return text.split("\n") if translated == text else [translated]
+
+
+def how_to_solve(title):
+    return _("How to solve: %s") % _(title)
+
+
+def click_to_close(d, xy, room):
+    text = _("click to close")
+    d.text(xy, text, font=cv.fit_font(text, room, 14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+
+
+# What the interface bar leaves of a help picture: its top 140 pixels.
+HELP_TEXT_BOTTOM = 140
+
+
+def help_panel(w, h, title, text, draw=None, bottom=HELP_TEXT_BOTTOM):
+    """A help picture: its title, then `text` broken to the width, down to `bottom`."""
     img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
     d = ImageDraw.Draw(img)
-    d.text((24, 30), "How to solve: " + title, font=cv.fit_font("How to solve: " + title, w - 48, 26, "heavy"),
-           fill=(110, 40, 30, 255), anchor="lm")
+    head = how_to_solve(title)
+    d.text((24, 30), head, font=cv.fit_font(head, w - 48, 26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
     f = cv.font(19, "regular")
     y = 68
-    for line in lines:
+    for line in lines_of(text):
         for part in cv.wrap(line, f, w - 48 if not draw else 360):
             d.text((24, y), part, font=f, fill=INK + (255,), anchor="lm")
             y += 25
-    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    words.room(text, y - 25 + 10, bottom)
+    click_to_close(d, (w - 20, h - 18), w // 3)
     if draw:
         draw(img, d)
     return img
 
 
-def help_panel_top(w, h, title, lines, draw=None, text_w=None):
+def help_panel_top(w, h, title, text, draw=None, text_w=None):
     """A help picture whose whole message sits in its top 140 pixels: the interface
     bar is drawn over the rest of it while it is shown."""
     img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
     d = ImageDraw.Draw(img)
     text_w = text_w or w - 40
-    d.text((20, 22), "How to solve: " + title, font=cv.fit_font("How to solve: " + title, w - 150, 22, "heavy"),
-           fill=(110, 40, 30, 255), anchor="lm")
-    d.text((w - 18, 22), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    head = how_to_solve(title)
+    d.text((20, 22), head, font=cv.fit_font(head, w - 150, 22, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    click_to_close(d, (w - 18, 22), 120)
     f = cv.font(17, "regular")
     y = 52
-    for line in lines:
+    for line in lines_of(text):
         for part in cv.wrap(line, f, text_w - 20):
             d.text((20, y), part, font=f, fill=INK + (255,), anchor="lm")
             y += 22
+    words.room(text, y - 22 + 9, HELP_TEXT_BOTTOM)
     if draw:
         draw(img, d)
     return img
@@ -192,7 +223,7 @@ def front_door_plate(img, ox=0):
 
 
 def front_door_bg():
-    img = table_background("The front door lock", "mg0")
+    img = table_background(N_("The front door lock"), "mg0")
     front_door_plate(img)
     return img
 
@@ -235,17 +266,18 @@ def front_door_help(w, h):
                                 outline=(90, 60, 20, 255), width=2)
             d.text((x + 20, y + 26), "ABCDEF"[i], font=cv.font(26, "heavy"), fill=INK + (255,), anchor="mm")
             if click:
-                d.text((x + 20, y + 66), "click", font=cv.font(14, "bold"), fill=(150, 40, 30, 255), anchor="mm")
-    return help_panel_top(w, h, "the front door", ["Each click flips a leg and two others.",
-                                                   "From the start, click legs B, D and F",
-                                                   "once each: all six legs then stand up."], draw, 370)
+                d.text((x + 20, y + 66), _("click"), font=cv.fit_font(_("click"), 46, 14, "bold"),
+                       fill=(150, 40, 30, 255), anchor="mm")
+    return help_panel_top(w, h, N_("the front door"), N_("Each click flips a leg and two others.\n"
+                                                         "From the start, click legs B, D and F\n"
+                                                         "once each: all six legs then stand up."), draw, 370)
 
 
 # ---------------------------------------------------------------- 1: office shelves (folder 1)
 
 
 def office_bg():
-    img = table_background("The office shelves", "mg1")
+    img = table_background(N_("The office shelves"), "mg1")
     d = ImageDraw.Draw(img)
     d.rectangle((370, 150, 870, 626), fill=(60, 38, 24, 255), outline=(120, 86, 50, 255), width=8)
     for y in (379, 610):
@@ -270,10 +302,11 @@ def book(i):
 def office_clue(w, h):
     img = cv.panel(w, h, fill=(236, 222, 186), border=(130, 100, 60), radius=16, width=4)
     d = ImageDraw.Draw(img)
-    d.text((w / 2, 34), "Strange Writings", font=cv.font(24, "heavy"), fill=(110, 40, 30, 255), anchor="mm")
-    for row, label in enumerate(("Top shelf", "Bottom shelf")):
+    title = _("Strange Writings")
+    d.text((w / 2, 34), title, font=cv.fit_font(title, w - 30, 24, "heavy"), fill=(110, 40, 30, 255), anchor="mm")
+    for row, label in enumerate((_("Top shelf"), _("Bottom shelf"))):
         y0 = 80 + row * 180
-        d.text((20, y0), label, font=cv.font(18, "bold"), fill=INK + (255,), anchor="lm")
+        d.text((20, y0), label, font=cv.fit_font(label, w - 40, 18, "bold"), fill=INK + (255,), anchor="lm")
         for k in range(7):
             cx = 26 + k * 41
             pen = cv.Pen(40, 60, ss=3)
@@ -281,39 +314,42 @@ def office_clue(w, h):
             shape_mark(pen, BOOK_SHAPES[k], 50, 50, 34, BOOK_INK[row])
             img.alpha_composite(pen.done(), (int(cx) - 6, y0 + 20))
             d.text((cx + 14, y0 + 96), str(k + 1), font=cv.font(14, "bold"), fill=INK + (255,), anchor="mm")
-    d.text((w / 2, h - 24), "left to right", font=cv.font(16, "regular"), fill=INK + (255,), anchor="mm")
+    order = _("left to right")
+    d.text((w / 2, h - 24), order, font=cv.fit_font(order, w - 30, 16, "regular"), fill=INK + (255,), anchor="mm")
     return img
 
 
 def office_help(w, h):
     def draw(img, d):
-        for row, label in enumerate(("top", "bottom")):
+        for row, label in enumerate((_("top"), _("bottom"))):
             y = 58 + row * 42
-            d.text((420, y), label, font=cv.font(15, "bold"), fill=INK + (255,), anchor="lm")
+            # the books start at x 478
+            d.text((420, y), label, font=cv.fit_font(label, 56, 15, "bold"), fill=INK + (255,), anchor="lm")
             for k in range(7):
                 pen = cv.Pen(34, 36, ss=3)
                 pen.rect(3, 2, 97, 98, fill=(70, 50, 40, 255), r=12)
                 shape_mark(pen, BOOK_SHAPES[k], 50, 50, 34, BOOK_INK[row])
                 img.alpha_composite(pen.done(), (478 + k * 32, y - 18))
-        d.text((590, 128), "left to right", font=cv.font(14, "regular"), fill=INK + (255,), anchor="mm")
-    return help_panel_top(w, h, "the office shelves", [
-        "Put in the Strange Writings first.",
-        "Click a book, then another: they swap.",
-        "Top shelf: the gold signs in the order",
-        "of the writings; bottom: the silver ones."], draw, 380)
+        order = _("left to right")
+        d.text((590, 128), order, font=cv.fit_font(order, 224, 14, "regular"), fill=INK + (255,), anchor="mm")
+    return help_panel_top(w, h, N_("the office shelves"), N_(
+        "Put in the Strange Writings first.\n"
+        "Click a book, then another: they swap.\n"
+        "Top shelf: the gold signs in the order\n"
+        "of the writings; bottom: the silver ones."), draw, 380)
 
 
 # ---------------------------------------------------------------- 2: gate (folder 0)
 
 
 def gate_bg():
-    img = table_background("The gate lock", "mg2")
+    img = table_background(N_("The gate lock"), "mg2")
     d = ImageDraw.Draw(img)
     for x in range(200, 1100, 60):
         d.rectangle((x, 60, x + 16, 600), fill=(30, 30, 34, 255))
     d.ellipse((640 - 250, 329 - 250, 640 + 250, 329 + 250), fill=(60, 56, 54, 255), outline=(30, 30, 30, 255), width=6)
     d.polygon([(640, 84), (626, 64), (654, 64)], fill=(240, 220, 120, 255))
-    d.text((640, 50), "home", font=cv.font(16, "bold"), fill=(240, 220, 150, 255), anchor="mm")
+    d.text((640, 50), _("home"), font=cv.fit_font(_("home"), 160, 16, "bold"), fill=(240, 220, 150, 255), anchor="mm")
     return img
 
 
@@ -324,19 +360,20 @@ def gate_help(w, h):
         for r, c in ((42, (150, 120, 90)), (30, (170, 170, 180)), (17, (120, 110, 100))):
             d.ellipse((cx - r, cy - r, cx + r, cy + r), outline=c + (255,), width=11)
             d.polygon([(cx, cy - r - 5), (cx - 5, cy - r + 6), (cx + 5, cy - r + 6)], fill=(230, 60, 40, 255))
-        d.text((cx + 60, 60), "all red marks", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="lm")
-        d.text((cx + 60, 80), "straight up", font=cv.font(15, "bold"), fill=(150, 40, 30, 255), anchor="lm")
-    return help_panel_top(w, h, "the gate", ["Put the Metal Ring in the middle first.",
-                                              "Click a ring to turn it.",
-                                              "Turn all three until their red marks",
-                                              "point up at the gate's mark."], draw, 370)
+        for y, label in ((60, _("all red marks")), (80, _("straight up"))):
+            d.text((cx + 60, y), label, font=cv.fit_font(label, w - cx - 68, 15, "bold"), fill=(150, 40, 30, 255),
+                   anchor="lm")
+    return help_panel_top(w, h, N_("the gate"), N_("Put the Metal Ring in the middle first.\n"
+                                                   "Click a ring to turn it.\n"
+                                                   "Turn all three until their red marks\n"
+                                                   "point up at the gate's mark."), draw, 370)
 
 
 # ---------------------------------------------------------------- 3: kitchen (folder 3)
 
 
 def kitchen_bg():
-    img = table_background("The kitchen mechanism", "mg3")
+    img = table_background(N_("The kitchen mechanism"), "mg3")
     d = ImageDraw.Draw(img)
     d.ellipse((640 - 300, 310 - 300, 640 + 300, 310 + 300), fill=(70, 64, 60, 255), outline=(40, 36, 34, 255), width=8)
     d.ellipse((640 - 70, 310 - 70, 640 + 70, 310 + 70), fill=(120, 100, 60, 255), outline=cv.BRASS + (255,), width=6)
@@ -360,7 +397,7 @@ def kitchen_symbol(pen, state, cx, cy, r):
 
 def kitchen_strip(e):
     # The tile fills the segment's click square, which lies inside the cell.
-    (dx, dy), _, (cx, cy) = KITCHEN[int(e.name.rsplit("/", 1)[1][0])]
+    (dx, dy), _size, (cx, cy) = KITCHEN[int(e.name.rsplit("/", 1)[1][0])]
     frames = []
     for state in range(3):
         pen = cv.Pen(e.w, e.h, ss=3, box=(cx - dx, cy - dy, 120, 120))
@@ -377,12 +414,13 @@ def kitchen_help(w, h):
             pen.rect(4, 4, 96, 96, fill=(180, 160, 120, 255), r=14)
             kitchen_symbol(pen, st, 50, 50, 18)
             img.alpha_composite(pen.done(), (x, 42))
-            d.text((x + 32, 122), "goal" if st == 0 else "no", font=cv.font(16, "bold"),
+            label = _("goal") if st == 0 else _("no")
+            d.text((x + 32, 122), label, font=cv.fit_font(label, 60, 16, "bold"),
                    fill=(40, 120, 40, 255) if st == 0 else (150, 40, 30, 255), anchor="mm")
-    return help_panel_top(w, h, "the kitchen", ["Put the Metalic Piece in the top place.",
-                                                 "Each click moves a plate to its next sign.",
-                                                 "Click every plate until all six show",
-                                                 "the green sun."], draw, 380)
+    return help_panel_top(w, h, N_("the kitchen"), N_("Put the Metalic Piece in the top place.\n"
+                                                      "Each click moves a plate to its next sign.\n"
+                                                      "Click every plate until all six show\n"
+                                                      "the green sun."), draw, 380)
 
 
 # ---------------------------------------------------------------- 5: fusebox (folder 5)
@@ -391,7 +429,7 @@ BULB_AT = [527, 557, 585, 614, 643, 672, 698, 728]
 
 
 def fuse_bg():
-    img = table_background("The fusebox", "mg5")
+    img = table_background(N_("The fusebox"), "mg5")
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((480, 110, 800, 560), radius=16, fill=(130, 136, 140, 255), outline=(60, 64, 70, 255), width=8)
     for x in BULB_AT:
@@ -424,24 +462,26 @@ def fuse_bulb(w, h):
 def fuse_help(w, h):
     def draw(img, d):
         # The button row as on the box, each with the step at which it goes down.
-        d.text((420, 44), "step", font=cv.font(13, "bold"), fill=(150, 40, 30, 255), anchor="lm")
-        d.text((420, 118), "button", font=cv.font(13, "bold"), fill=INK + (255,), anchor="lm")
+        # the buttons start at x 470
+        d.text((420, 44), _("step"), font=cv.fit_font(_("step"), 48, 13, "bold"), fill=(150, 40, 30, 255), anchor="lm")
+        d.text((420, 118), _("button"), font=cv.fit_font(_("button"), 48, 13, "bold"), fill=INK + (255,),
+               anchor="lm")
         for k in range(8):
             x = 478 + 28 * k
             d.text((x + 11, 44), str(FUSE_ORDER.index(k) + 1), font=cv.font(17, "heavy"), fill=(150, 40, 30, 255), anchor="mm")
             d.rounded_rectangle((x, 58, x + 22, 100), radius=5, fill=(220, 220, 214, 255), outline=(70, 70, 70, 255), width=2)
             d.text((x + 11, 118), str(k + 1), font=cv.font(15, "bold"), fill=INK + (255,), anchor="mm")
     seq = ", ".join(str(b + 1) for b in FUSE_ORDER)
-    return help_panel_top(w, h, "the fusebox", ["Press the buttons, counted from the left,",
-                                                 "in this order: " + seq + ".",
-                                                 "A wrong press lets every button up again."], draw, 400)
+    return help_panel_top(w, h, N_("the fusebox"), _("Press the buttons, counted from the left,\n"
+                                                     "in this order: %s.\n"
+                                                     "A wrong press lets every button up again.") % seq, draw, 400)
 
 
 # ---------------------------------------------------------------- 6: beach (folder 6)
 
 
 def beach_bg():
-    img = table_background("The beach stone", "mg6")
+    img = table_background(N_("The beach stone"), "mg6")
     d = ImageDraw.Draw(img)
     d.ellipse((647 - 200, 356 - 200, 647 + 200, 356 + 200), fill=(150, 136, 110, 255), outline=(90, 80, 60, 255), width=8)
     d.rounded_rectangle((404, 127, 544, 267), radius=20, fill=(110, 98, 80, 255), outline=(70, 60, 50, 255), width=4)
@@ -477,11 +517,11 @@ def beach_help(w, h):
         stone(d, 470, 88, (75, 120, 45, 300))
         d.polygon(cv.arrow_points(1, 540, 88, 12), fill=(150, 40, 30, 255))
         stone(d, 610, 88, (120, 120, 120, 120))
-        d.text((680, 88), "open", font=cv.font(16, "bold"), fill=(40, 120, 40, 255), anchor="mm")
-    return help_panel_top(w, h, "the beach stone", ["Put the Sea Horse in first.",
-                                                     "Click a ring to turn it a little.",
-                                                     "Turn the rings until the red marks",
-                                                     "make one straight line."], draw, 400)
+        d.text((680, 88), _("open"), font=cv.fit_font(_("open"), 80, 16, "bold"), fill=(40, 120, 40, 255), anchor="mm")
+    return help_panel_top(w, h, N_("the beach stone"), N_("Put the Sea Horse in first.\n"
+                                                          "Click a ring to turn it a little.\n"
+                                                          "Turn the rings until the red marks\n"
+                                                          "make one straight line."), draw, 400)
 
 
 # ---------------------------------------------------------------- 7: codex (folder 7)
@@ -489,7 +529,9 @@ def beach_help(w, h):
 
 # The words each line of the capsule's paper gives up, in line order; on the paper
 # they stand shifted three letters on (the hidden message).
-CODEX_FRAGMENTS = ["FOLLOW", "THE OLD", "SPYGLASS", "TO THE", "CRYSTAL"]
+# TRANSLATORS: five pieces of one sentence, decoded one by one in the codex puzzle.
+# Capital letters A to Z and spaces only: the paper shows each letter moved on by three.
+CODEX_FRAGMENTS = [N_("FOLLOW"), N_("THE OLD"), N_("SPYGLASS"), N_("TO THE"), N_("CRYSTAL")]
 CODEX_CARD_LOOK = [("circle", (200, 50, 40)), ("triangle", (40, 80, 200)), ("diamond", (30, 130, 60))]
 CODEX_ROMAN = ["I", "II", "III"]
 CODEX_LINE_Y = [98, 120, 143, 169, 191]  # where each line's strike-through is drawn
@@ -536,12 +578,14 @@ def codex_bg():
     img = table_background("", "mg7")
     d = ImageDraw.Draw(img)
     # The paper lies over the usual title place.
-    cv.text(img, (444, 72), "The codex", cv.font(30, "heavy"), (250, 228, 180, 255), anchor="lm")
+    title = _("The codex")
+    cv.text(img, (444, 72), title, cv.fit_font(title, 560, 30, "heavy"), (250, 228, 180, 255), anchor="lm")
     small, label = cv.font(11, "bold"), cv.font(14, "bold")
     light = (240, 220, 160, 255)
     # The capsule's cradle.
     d.rounded_rectangle((70, 240, 166, 500), radius=12, outline=(120, 100, 70, 255), width=3)
-    d.text((118, 515), "Capsule", font=label, fill=(200, 180, 130, 255), anchor="mm")
+    d.text((118, 515), _("Capsule"), font=cv.fit_font(_("Capsule"), 120, 14, "bold"), fill=(200, 180, 130, 255),
+           anchor="mm")
     # The felt the ruler slides over.
     d.rectangle((444, 104, 760, 512), fill=(40, 52, 40, 255), outline=(20, 26, 20, 255), width=3)
     for row in range(22):
@@ -549,14 +593,14 @@ def codex_bg():
         d.line((448, y, 756, y), fill=(52, 66, 52, 255), width=1)
     # The right-hand scale: one mark and number per row.
     d.rectangle((764, 126, 798, 416), fill=(60, 44, 30, 255), outline=cv.BRASS + (255,), width=2)
-    d.text((814, 112), "row", font=label, fill=light, anchor="mm")
+    d.text((814, 112), _("row"), font=cv.fit_font(_("row"), 56, 14, "bold"), fill=light, anchor="mm")
     for row in range(21):
         y = codex_row_y(row)
         d.line((767, y, 794, y), fill=(110, 86, 56, 255), width=1)
         d.text((816, y), str(row), font=small, fill=light, anchor="mm")
     # The lower scale: one mark and letter per column.
     d.rectangle((446, 568, 656, 594), fill=(60, 44, 30, 255), outline=cv.BRASS + (255,), width=2)
-    d.text((438, 581), "column", font=label, fill=light, anchor="rm")
+    d.text((438, 581), _("column"), font=cv.fit_font(_("column"), 170, 14, "bold"), fill=light, anchor="rm")
     for col in range(14):
         x = codex_column_x(col)
         d.line((x, 571, x, 590), fill=(110, 86, 56, 255), width=1)
@@ -564,14 +608,16 @@ def codex_bg():
     # Where the decoded words appear.
     d.rounded_rectangle((754, 534, 1006, 605), radius=10, fill=(30, 22, 18, 190), outline=(120, 100, 70, 255),
                         width=2)
-    d.text((1000, 528), "decoded", font=cv.font(13, "bold"), fill=(220, 200, 150, 255), anchor="rm")
+    d.text((1000, 528), _("decoded"), font=cv.fit_font(_("decoded"), 230, 13, "bold"), fill=(220, 200, 150, 255),
+           anchor="rm")
     return img
 
 
 def codex_paper(w, h):
     img = cv.panel(w, h, fill=(238, 226, 192), border=(150, 120, 80), radius=10, width=3, inner=False)
     d = ImageDraw.Draw(img)
-    d.text((w / 2, 20), "Found in the capsule", font=cv.font(16, "heavy"), fill=(110, 40, 30, 255), anchor="mm")
+    title = _("Found in the capsule")
+    d.text((w / 2, 20), title, font=cv.fit_font(title, w - 28, 16, "heavy"), fill=(110, 40, 30, 255), anchor="mm")
     key_font, code_font = cv.font(16, "heavy"), cv.font(15, "bold")
     for k, y in enumerate(CODEX_LINE_Y):
         cy = y + 3 - 39  # the strike-through runs through the middle of the line
@@ -579,13 +625,13 @@ def codex_paper(w, h):
         d.text((16, cy), "%d." % (k + 1), font=code_font, fill=INK + (255,), anchor="lm")
         codex_sign(d, card, 42, cy, 8)
         d.text((56, cy), key, font=key_font, fill=(110, 40, 30, 255), anchor="lm")
-        d.text((104, cy), codex_cipher(CODEX_FRAGMENTS[k]), font=code_font, fill=(40, 34, 90, 255), anchor="lm")
+        d.text((104, cy), codex_cipher(_(CODEX_FRAGMENTS[k])), font=code_font, fill=(40, 34, 90, 255), anchor="lm")
     d.line((14, 186, w - 14, 186), fill=(150, 120, 80, 255), width=2)
     f = cv.font(14, "regular")
     y = 206
-    for para in ["Each line is locked by a key: the sign of a stencil card, a column letter and a row number.",
-                 "Take that card, then click the letter on the lower scale and the number on the right-hand "
-                 "scale. The line gives up its words."]:
+    for para in [_("Each line is locked by a key: the sign of a stencil card, a column letter and a row number."),
+                 _("Take that card, then click the letter on the lower scale and the number on the right-hand "
+                   "scale. The line gives up its words.")]:
         for part in cv.wrap(para, f, w - 32):
             d.text((16, y), part, font=f, fill=INK + (255,), anchor="lm")
             y += 19
@@ -594,8 +640,8 @@ def codex_paper(w, h):
     for card in (1, 2, 3):
         x = 16 + (card - 1) * 86
         codex_sign(d, card, x + 10, y, 9)
-        d.text((x + 24, y), "card " + CODEX_ROMAN[card - 1], font=cv.font(14, "bold"), fill=INK + (255,),
-               anchor="lm")
+        label = _("card %s") % CODEX_ROMAN[card - 1]
+        d.text((x + 24, y), label, font=cv.fit_font(label, 60, 14, "bold"), fill=INK + (255,), anchor="lm")
     return img
 
 
@@ -661,7 +707,7 @@ def codex_ruler(w, h):
 def codex_fragment(k, w, h):
     """Decoded words, kept in the part of the picture above the interface bar (the
     fourth fragment stands almost wholly behind it)."""
-    word = CODEX_FRAGMENTS[k]
+    word = _(CODEX_FRAGMENTS[k])
     band = min(h, CODEX_BAR_TOP - CODEX_FRAGMENT_Y[k])
     img = cv.new(w, h)
     f = cv.fit_font(word, w - 4, min(16, band + 2), "heavy")
@@ -670,9 +716,10 @@ def codex_fragment(k, w, h):
 
 
 def codex_help(w, h):
-    img = help_panel(w, h, "the codex", [
-        "Put the Capsule in. Each line of its paper names a card, a column and a row.",
-        "Click the card, then the column's letter and the row's number on the scales."])
+    # The keys are drawn from y 112.
+    img = help_panel(w, h, N_("the codex"), N_(
+        "Put the Capsule in. Each line of its paper names a card, a column and a row.\n"
+        "Click the card, then the column's letter and the row's number on the scales."), bottom=110)
     d = ImageDraw.Draw(img)
     f = cv.font(19, "bold")
     for k in range(5):
@@ -720,7 +767,7 @@ TOWER_PEGS = (472, 647, 822)    # middle of each peg: ring pictures are drawn at
 
 
 def towers_bg():
-    img = table_background("The towers", "mg8")
+    img = table_background(N_("The towers"), "mg8")
     d = ImageDraw.Draw(img)
     # The altar slab with three pegs; rings at heights 0..3 sit from y 460 down to 559.
     d.rounded_rectangle((392, 556, 898, 584), radius=8, fill=(118, 82, 50, 255), outline=(70, 46, 28, 255), width=2)
@@ -729,7 +776,8 @@ def towers_bg():
                             outline=(96, 66, 40, 255), width=1)
         d.ellipse((cx - 9, 398, cx + 9, 410), fill=(176, 132, 84, 255))
         cv.text(img, (cx, 378), str(p + 1), cv.font(26, "heavy"), (250, 228, 180, 255))
-    cv.text(img, (645, 325), "Move the stack to peg 3", cv.font(22, "bold"), (236, 214, 168, 255))
+    goal = _("Move the stack to peg 3")
+    cv.text(img, (645, 325), goal, cv.fit_font(goal, 480, 22, "bold"), (236, 214, 168, 255))
     return img
 
 
@@ -751,15 +799,18 @@ def tower_ring(i, w, h):
 def towers_help(w, h):
     img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
     d = ImageDraw.Draw(img)
-    title = "How to solve: the towers"
-    d.text((24, 28), title, font=cv.font(26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    title = how_to_solve(N_("the towers"))
+    d.text((24, 28), title, font=cv.fit_font(title, 396, 26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
     f = cv.font(18, "regular")
-    lines = ["Move the whole stack from peg 1 to peg 3.",
-             "Click a peg to lift its top ring,",
-             "then click a peg to put the ring down.",
-             "A ring never goes on a smaller one."]
+    # The pegs are drawn from x 430.
+    text = N_("Move the whole stack from peg 1 to peg 3.\n"
+              "Click a peg to lift its top ring,\n"
+              "then click a peg to put the ring down.\n"
+              "A ring never goes on a smaller one.")
+    lines = [part for line in lines_of(text) for part in cv.wrap(line, f, 396)]
     for k, line in enumerate(lines):
         d.text((24, 62 + 22 * k), line, font=f, fill=INK + (255,), anchor="lm")
+    words.room(text, 62 + 22 * (len(lines) - 1) + 9, HELP_TEXT_BOTTOM)
     # Peg 1 with the stack faded, peg 3 with the stack in place, an arrow between them.
     pen = cv.Pen(w, h, ss=3, box=(0, 0, 100, 100))
     base = 128
@@ -780,7 +831,7 @@ def towers_help(w, h):
     img.alpha_composite(pen.done())
     for k, cx in enumerate(pegs):
         d.text((cx, 51), str(k + 1), font=cv.font(16, "bold"), fill=INK + (255,), anchor="mm")
-    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    click_to_close(d, (w - 20, h - 18), w // 3)
     return img
 
 
@@ -792,7 +843,7 @@ DOOR_MARGIN = 36  # the outer part of each door picture is clear, so open doors 
 
 
 def puzzle_bg():
-    img = table_background("The hidden ring", "mg9")
+    img = table_background(N_("The hidden ring"), "mg9")
     d = ImageDraw.Draw(img)
     d.rectangle((404, 128, 976, 584), fill=(52, 38, 28, 255))
     # Stone jambs between the strip columns and the doors; the niche behind the doors.
@@ -882,12 +933,16 @@ def puzzle_piece(e):
 def puzzle_help(w, h):
     img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
     d = ImageDraw.Draw(img)
-    d.text((24, 28), "How to solve: the hidden ring", font=cv.font(26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    title = how_to_solve(N_("the hidden ring"))
+    d.text((24, 28), title, font=cv.fit_font(title, 490, 26, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
     f = cv.font(18, "regular")
-    lines = ["Click a strip, then another: the two swap.",
-             "Left column 1 to 8 from the top, right 9 to 16.",
-             "A strip in the wrong column shows mirrored.",
-             "Then pull the tassel and take the ring."]
+    # The columns are drawn from x 520.
+    text = N_("Click a strip, then another: the two swap.\n"
+              "Left column 1 to 8 from the top, right 9 to 16.\n"
+              "A strip in the wrong column shows mirrored.\n"
+              "Then pull the tassel and take the ring.")
+    lines = [part for line in lines_of(text) for part in cv.wrap(line, f, 490)]
+    words.room(text, 62 + 22 * (len(lines) - 1) + 9, HELP_TEXT_BOTTOM)
     for k, line in enumerate(lines):
         d.text((24, 62 + 22 * k), line, font=f, fill=INK + (255,), anchor="lm")
     # The finished picture: both columns in order, numbered at both ends.
@@ -898,7 +953,7 @@ def puzzle_help(w, h):
             d.line((x, 34 + r * 12, x + 39, 34 + r * 12), fill=(30, 20, 14, 255), width=1)
         d.text((x - 6, 40), str(c * 8 + 1), font=cv.font(14, "bold"), fill=INK + (255,), anchor="rm")
         d.text((x - 6, 124), str(c * 8 + 8), font=cv.font(14, "bold"), fill=INK + (255,), anchor="rm")
-    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    click_to_close(d, (w - 20, h - 18), w // 3)
     return img
 
 
@@ -912,7 +967,7 @@ SEASON_SLOTS = ([(332, y) for y in (171, 236, 301, 365, 431, 496)] + [(898, y) f
 # Each season's mark, on its side of the square and in the corner of its runes,
 # so that a rune's side can be told by shape as well as by colour.
 SEASON_MARKS = ["triangle", "circle", "diamond", "star"]
-SEASON_SIDES = ["top", "right", "bottom", "left"]
+SEASON_SIDES = [N_("top"), N_("right"), N_("bottom"), N_("left")]
 
 
 def season_mark(img, season, cx, cy, r, color=(255, 255, 255)):
@@ -925,13 +980,16 @@ def season_mark(img, season, cx, cy, r, color=(255, 255, 255)):
 
 
 def seasons_bg():
-    img = table_background("The seasons", "mg10")
+    img = table_background(N_("The seasons"), "mg10")
     d = ImageDraw.Draw(img)
-    frames = [(530, 186, 750, 268, 640, 168), (736, 256, 812, 470, 858, 363), (530, 452, 750, 532, 640, 552),
-              (470, 256, 548, 470, 422, 363)]
-    for s, ((name, col), (x0, y0, x1, y1, lx, ly)) in enumerate(zip(SEASONS, frames)):
+    # Each name in the room its frame leaves: above and below the square, or
+    # between it and the columns of slots on either side.
+    frames = [(530, 186, 750, 268, 640, 168, 200), (736, 256, 812, 470, 858, 363, 80),
+              (530, 452, 750, 532, 640, 552, 200), (470, 256, 548, 470, 422, 363, 80)]
+    for s, ((name, col), (x0, y0, x1, y1, lx, ly, room)) in enumerate(zip(SEASONS, frames)):
         d.rounded_rectangle((x0, y0, x1, y1), radius=12, fill=cv.shade(col, 0.55) + (255,), outline=col + (255,), width=4)
-        d.text((lx, ly), name, font=cv.font(19, "heavy"), fill=col + (255,), anchor="mm")
+        name = C_("season", name)
+        d.text((lx, ly), name, font=cv.fit_font(name, room, 19, "heavy"), fill=col + (255,), anchor="mm")
         season_mark(img, s, lx, ly + 22, 9, col)
     for x, y in SEASON_SLOTS:
         d.rounded_rectangle((x, y, x + 58, y + 60), radius=8, outline=(150, 120, 80, 255), width=2)
@@ -978,17 +1036,18 @@ def seasons_help(w, h):
     # in the top 140 pixels.
     img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
     d = ImageDraw.Draw(img)
-    d.text((24, 26), "How to solve: the seasons", font=cv.font(24, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
-    d.text((24, 54), "Put the Cross in the middle, then carry each rune to the side of its season:",
-           font=cv.fit_font("Put the Cross in the middle, then carry each rune to the side of its season:", w - 48, 17,
-                            "regular"), fill=INK + (255,), anchor="lm")
+    title = how_to_solve(N_("the seasons"))
+    d.text((24, 26), title, font=cv.fit_font(title, w - 48, 24, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    rule = _("Put the Cross in the middle, then carry each rune to the side of its season:")
+    d.text((24, 54), rule, font=cv.fit_font(rule, w - 48, 17, "regular"), fill=INK + (255,), anchor="lm")
     for s, (name, col) in enumerate(SEASONS):
         x = 24 + s * 172
-        d.text((x, 80), name + ", " + SEASON_SIDES[s], font=cv.font(16, "bold"), fill=cv.shade(col, 0.7) + (255,),
+        label = _("%s, %s") % (C_("season", name), _(SEASON_SIDES[s]))
+        d.text((x, 80), label, font=cv.fit_font(label, 164, 16, "bold"), fill=cv.shade(col, 0.7) + (255,),
                anchor="lm")
         for k in range(3):
             img.alpha_composite(rune_tile(s * 3 + k, 44, 46), (x + k * 48, 92))
-    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    click_to_close(d, (w - 20, h - 18), w // 3)
     return img
 
 
@@ -999,7 +1058,7 @@ MATCH_FACES = [("sun", (236, 190, 50)), ("moon", (180, 190, 230)), ("leaf", (90,
 
 
 def match_bg():
-    img = table_background("The runes", "mg11")
+    img = table_background(N_("The runes"), "mg11")
     d = ImageDraw.Draw(img)
     for r in range(4):
         for c in range(7):
@@ -1033,16 +1092,16 @@ def match_back(w, h):
 
 def match_help(w, h):
     # Three lines: the interface bar covers a help picture below its top 140 pixels.
-    return help_panel(w, h, "the runes", ["Put the Runes in first: they fill the four gaps.",
-                                           "Turn two tiles: equal ones vanish, different ones turn back.",
-                                           "Clear the whole board."])
+    return help_panel(w, h, N_("the runes"), N_("Put the Runes in first: they fill the four gaps.\n"
+                                                "Turn two tiles: equal ones vanish, different ones turn back.\n"
+                                                "Clear the whole board."))
 
 
 # ---------------------------------------------------------------- 12: safe (folder 12)
 
 
 def safe_bg():
-    img = table_background("The safe", "mg12")
+    img = table_background(N_("The safe"), "mg12")
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((700, 60, 1030, 590), radius=20, fill=(90, 96, 104, 255), outline=(40, 44, 50, 255), width=10)
     d.rounded_rectangle((140, 200, 540, 560), radius=30, fill=(70, 50, 36, 255))
@@ -1077,23 +1136,25 @@ def compact_help(w, h, title, lines):
     drawn over the rest of it. Returns the picture and the centre y of each line."""
     img = cv.panel(w, h, fill=(244, 232, 204), border=cv.BRASS, radius=22, width=5)
     d = ImageDraw.Draw(img)
-    d.text((24, 26), "How to solve: " + title, font=cv.fit_font("How to solve: " + title, w - 48, 24, "heavy"),
-           fill=(110, 40, 30, 255), anchor="lm")
-    f = cv.font(18, "regular")
+    head = how_to_solve(title)
+    d.text((24, 26), head, font=cv.fit_font(head, w - 48, 24, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
     ys = []
     for k, line in enumerate(lines):
         y = 56 + k * 23
-        d.text((24, y), line, font=f, fill=INK + (255,), anchor="lm")
+        if line:
+            line = _(line)
+            d.text((24, y), line, font=cv.fit_font(line, w - 48, 18, "regular"), fill=INK + (255,), anchor="lm")
         ys.append(y)
-    d.text((w - 20, h - 18), "click to close", font=cv.font(14, "regular"), fill=(120, 96, 60, 255), anchor="rm")
+    click_to_close(d, (w - 20, h - 18), w // 3)
     return img, ys
 
 
 def safe_help(w, h):
-    img, _ = compact_help(w, h, "the safe", ["Pick up a coin from the table, then click a pocket of the door.",
-                                              "Each coin fits only the pocket with the same number;",
-                                              "in a wrong pocket it falls back on the table.",
-                                              "The safe opens when all twenty coins are in."])
+    # TRANSLATORS: the lines of this help are painted one under the other, each as it is.
+    img = compact_help(w, h, N_("the safe"), [N_("Pick up a coin from the table, then click a pocket of the door."),
+                                              N_("Each coin fits only the pocket with the same number;"),
+                                              N_("in a wrong pocket it falls back on the table."),
+                                              N_("The safe opens when all twenty coins are in.")])[0]
     return img
 
 
@@ -1101,13 +1162,13 @@ def safe_help(w, h):
 
 
 def lab_bg():
-    img = table_background("The laboratory", "mg13")
+    img = table_background(N_("The laboratory"), "mg13")
     d = ImageDraw.Draw(img)
     d.rectangle((560, 290, 900, 300), fill=(110, 80, 50, 255))
     for x, y, w, h, col in GLASSES:
         d.rounded_rectangle((x + 8, y + 10, x + w - 8, y + h - 4), radius=10, outline=(200, 210, 214, 160), width=2)
     d.rounded_rectangle((594, 297, 662, 397), radius=10, outline=(220, 230, 236, 255), width=3)
-    d.text((584, 330), "jar", font=cv.font(16, "bold"), fill=(230, 220, 200, 255), anchor="rm")
+    d.text((584, 330), _("jar"), font=cv.fit_font(_("jar"), 90, 16, "bold"), fill=(230, 220, 200, 255), anchor="rm")
     d.rounded_rectangle((490, 381, 630, 581), radius=8, outline=(150, 120, 80, 255), width=2)
     return img
 
@@ -1142,7 +1203,9 @@ def recipe(w, h):
     The jar is drawn over its top right corner, so the title keeps to the left."""
     img = cv.panel(w, h, fill=(240, 228, 196), border=(140, 110, 70), radius=10, width=3, inner=False)
     d = ImageDraw.Draw(img)
-    d.text((10, 16), "Acid Recipe", font=cv.font(15, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
+    # the jar (594..662 x 297..397 on the screen) covers the corner from x 104
+    title = _("Acid Recipe")
+    d.text((10, 16), title, font=cv.fit_font(title, 90, 15, "heavy"), fill=(110, 40, 30, 255), anchor="lm")
     sign = cv.font(17, "heavy")
     for k, (a, b, c) in enumerate(LAB_MIXES):
         y = 44 + k * 30
@@ -1152,7 +1215,8 @@ def recipe(w, h):
         d.text((84, y), "=", font=sign, fill=INK + (255,), anchor="mm")
         colour_dot(img, 108, y, 13, c)
     d.line((10, 128, w - 10, 128), fill=(150, 120, 80, 255), width=1)
-    d.text((10, 142), "then pour:", font=cv.font(14, "bold"), fill=INK + (255,), anchor="lm")
+    d.text((10, 142), _("then pour:"), font=cv.fit_font(_("then pour:"), w - 20, 14, "bold"), fill=INK + (255,),
+           anchor="lm")
     for k, c in enumerate("GMO"):
         x = 24 + k * 44
         colour_dot(img, x, 168, 12, c)
@@ -1204,11 +1268,11 @@ def lab_piece(e):
 
 
 def lab_help(w, h):
-    img, ys = compact_help(w, h, "the laboratory", [
-        "Bring the Acid Recipe and the three Chemicals to the bench.",
-        "Pour two glasses into the jar to mix a colour:",
+    img, ys = compact_help(w, h, N_("the laboratory"), [
+        N_("Bring the Acid Recipe and the three Chemicals to the bench."),
+        N_("Pour two glasses into the jar to mix a colour:"),
         "",
-        "Then pour green, magenta and orange, in that order; take the acid."])
+        N_("Then pour green, magenta and orange, in that order; take the acid.")])
     d = ImageDraw.Draw(img)
     x = 34
     for a, b, c in LAB_MIXES:

@@ -11,6 +11,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import canvas as cv
 import objects
+from words import _
 import overlay_looks
 import scenery
 import search_scene
@@ -770,7 +771,7 @@ def paint_hint(n, w, h):
     out = cv.new(w, h)
     out.paste(thumb, (0, 0), mask)
     out.paste(Image.new("RGBA", (w, h), cv.BRASS + (255,)), (0, 0), frame)
-    label = "Go to: " + scene_name(n)
+    label = _("Go to: %s") % _(scene_name(n))
     f = cv.fit_font(label, w - 160, 28, "heavy", 14)
     cv.text(out, (w // 2, h - my - 34), label, f, (255, 240, 200, 255), stroke=3, stroke_fill=(30, 20, 10, 255))
     return out

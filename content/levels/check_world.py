@@ -560,9 +560,18 @@ def assigned(path, name):
     return None
 
 
+class _Unmarked(ast.NodeTransformer):
+    """N_("words"), a mark for the translators, is the words themselves."""
+
+    def visit_Call(self, node):
+        if isinstance(node.func, ast.Name) and node.func.id == "N_" and len(node.args) == 1:
+            return self.visit(node.args[0])
+        return self.generic_visit(node)
+
+
 def literal(path, name):
     value = assigned(path, name)
-    return None if value is None else ast.literal_eval(value)
+    return None if value is None else ast.literal_eval(_Unmarked().visit(value))
 
 
 def dict_keys(path, name):

@@ -1,5 +1,8 @@
 #include "core/game_wide.h"
 
+#include "core/game_language.h"
+#include "core/texts.h"
+
 int screenOffsetX = 0;
 int fullscreenForThisRun = -1;
 std::optional<platform::Layout> layoutForThisRun;
@@ -30,6 +33,8 @@ int minigameToUnload = -1;
 std::array<TGuiObject, 12> hiddenObjectList;
 
 void resetGameWide() {
+    languageForThisRun.clear();
+    texts::speak("en", nullptr);
     screenOffsetX = 0;
     fullscreenForThisRun = -1;
     layoutForThisRun.reset();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/text_mark.h"
+
 class Globals {
 public:
     Globals();
@@ -36,3 +38,9 @@ public:
 private:
     std::string untouchedPath_, untouchedWhy_;
 };
+
+// Why a save file is left as it is (the player reads it where a save is refused).
+namespace untouchedSave {
+inline const std::string newer = N_("the saved game there comes from a newer version of the game");
+inline const std::string stuck = N_("the damaged saved game there could not be moved aside");
+}  // namespace untouchedSave

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/language_choice.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -41,6 +42,7 @@ std::string TSettings::settingsFile() const { return saveDataFolder + "/settings
 void TSettings::saveSettings() {
     std::string text = std::to_string(videoFullscreen) + "\r\n" + std::to_string(audioVolumeMusic) + "\r\n" +
                        std::to_string(audioVolumeEffects) + "\r\n" + layoutLine(videoLayout) + "\r\n";
+    if (!language.empty()) text += settingsLanguageLine + language + "\r\n";
     for (const std::string& line : linesKept) text += line + "\r\n";
     if (!platform::writeWholeFile(settingsFile(), text))
         platform::print("settings file could not be written: " + settingsFile());
@@ -49,6 +51,11 @@ void TSettings::saveSettings() {
 int volumeNearestMark(float offset, float markStep) {
     const int mark = static_cast<int>(std::floor(offset / markStep + 0.5f));
     return std::clamp(mark, 0, 10);
+}
+
+std::string settingsLanguage(const std::string& line) {
+    const std::string code = line.substr(std::min(line.size(), settingsLanguageLine.size()));
+    return isLanguageCode(code) ? code : "";
 }
 
 int settingsNumber(const std::string& line) {
@@ -76,10 +83,15 @@ void TSettings::loadSettingsFromFile() {
     audioVolumeEffects = settingsNumber(lines[2]);
     // A file without the layout line (as every game before it wrote) draws wide.
     videoLayout = platform::Layout::Wide;
+    language.clear();
     linesKept.clear();
     const std::string key = "layout";
     for (size_t i = 3; i < lines.size(); ++i) {
         const std::string& line = lines[i];
+        if (line.starts_with(settingsLanguageLine)) {
+            language = settingsLanguage(line);
+            continue;
+        }
         if (line != key && !line.starts_with(key + " ")) {
             if (!line.empty()) linesKept.push_back(line);
             continue;

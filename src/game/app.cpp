@@ -8,6 +8,7 @@
 #include "game/save_on_arrival.h"
 #include "game/start_failure.h"
 #include "game/state_report.h"
+#include "core/game_language.h"
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "core/globals.h"
@@ -25,6 +26,7 @@ bool startGame() {
     Globals startup;
     startup.nou();
     settings->loadSettings();
+    speakTheChosenLanguage();
     gameApp = std::make_shared<TGame>();
     if (!openScreen()) {
         cannotStart("the screen could not be opened (is there a display? SDL_VIDEODRIVER may name another)");
@@ -76,6 +78,7 @@ int runGame(const CommandLine& options, const std::function<bool()>& beforeFrame
     }
     fullscreenForThisRun = options.fullscreen;
     layoutForThisRun = options.layout;
+    languageForThisRun = options.language;
     if (!startGame()) return 1;
     platform::installQuitSignals();
     bool reported = false;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/language_choice.h"
+
 #ifndef HOLLOWMERE_VERSION
 #define HOLLOWMERE_VERSION "unknown"
 #endif
@@ -111,6 +113,13 @@ bool parseCommandLine(int argc, const char* const argv[], CommandLine& out, std:
         }
         else if (arg == "--home") ok = value(out.homeFolder);
         else if (arg == "--contact-sheet") ok = value(out.contactSheetFolder);
+        else if (arg == "--lang") {
+            ok = value(out.language);
+            if (ok && !isLanguageCode(out.language)) {
+                error = "--lang needs a language code such as de, en or pt_BR, not \"" + out.language + "\"";
+                ok = false;
+            }
+        }
         else if (arg == "--frames") {
             ok = value(frames);
             if (ok && !positiveNumber(frames, out.frames)) {
@@ -193,6 +202,9 @@ std::string usageText() {
            "  --contact-sheet DIR  save a picture of every scene and puzzle as a new game\n"
            "                   shows it into DIR (scene-NN-NAME.png, puzzle-NN.png and\n"
            "                   contact-sheet.txt), in a temporary folder of its own, then leave\n"
+           "  --lang CODE      speak the language CODE (de, en, ...) this time (the settings\n"
+           "                   are not changed); else the settings' language=CODE line, else\n"
+           "                   the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
            "  --frames N       leave after N frames\n"
            "  --dump FILE      write where the player is to FILE when the replay (or the\n"
            "                   game) ends\n"

@@ -25,6 +25,7 @@ struct CommandLine {
     bool skips = false;         // --skips: the troublemaker may skip puzzles
     std::string homeFolder;     // --home DIR: the automatic player's player data, kept
     std::string contactSheetFolder;  // --contact-sheet DIR: a picture of every scene and puzzle
+    std::string language;            // --lang CODE: the language of this run ("en": English)
 };
 
 // Reads argv; false with `error` set to one line naming what is wrong.

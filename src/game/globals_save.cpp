@@ -32,7 +32,7 @@ bool Globals::loadGame() {
         return false;
     case SaveFileState::Newer:
         loadProblem = "The saved game cannot be read (" + problem + "). It is left as it is.";
-        keepUntouched(path, "the saved game there comes from a newer version of the game");
+        keepUntouched(path, untouchedSave::newer);
         platform::print(loadProblem);
         return false;
     case SaveFileState::Damaged:
@@ -44,7 +44,7 @@ bool Globals::loadGame() {
         loadProblem += " It was kept as " + aside + ".";
     } else {
         loadProblem += " It could not be moved aside and is left as it is.";
-        keepUntouched(path, "the damaged saved game there could not be moved aside");
+        keepUntouched(path, untouchedSave::stuck);
     }
     platform::print(loadProblem);
     return false;

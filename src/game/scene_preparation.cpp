@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "gui/gui.h"
 #include "menus/story.h"
 #include "progress/game_logic.h"
@@ -50,7 +51,7 @@ void enterDarkHouse(TGame& game) {
         logic().logicHotspot[8].isActive = 0;
         logic().logicHotspot[34].isActive = 0;
         hintOn(9);
-        game.myGui->showMessage("I can't see a thing. Must find a way to turn the lights on.");
+        game.myGui->showMessage(remark::tooDark);
         int pagesTaken = 0;
         for (const TLogicJournalPage& page : logic().logicJournal) pagesTaken += page.taken == 1;
         logic().logicJournal[3].taken = 1;

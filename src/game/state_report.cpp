@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "game/game.h"
 #include "gui/gui.h"
 #include "menus/story.h"
@@ -58,6 +59,7 @@ std::string stateReport() {
     number("dialogue", story ? story->currentDialogID : -1);
     // How often this game told the player a save had failed (a box or a line).
     number("saveFailuresShown", gameApp && gameApp->myGui ? gameApp->myGui->saveFailuresShown : 0);
+    line("language", texts::language());
     if (!gameLogic) return out;
     const TGameLogic& logic = *gameLogic;
     number("currentSceneID", logic.currentSceneID);

@@ -12,6 +12,7 @@
 #include "core/gui_types.h"
 #include "platform/image.h"
 #include "platform/platform.h"
+#include "platform/text_mark.h"
 #include "scenes/frame_containers.h"
 #include "scenes/particle_trail.h"
 
@@ -19,6 +20,30 @@ class TScene;
 class TGameSounds;
 
 // One location of the map: a hit rectangle and the scene it leads to.
+// What the remark label says where the game itself speaks (the scenes' own
+// remarks come from their files).
+namespace remark {
+inline const std::string cannotGoThere = N_("I cannot go there yet.");
+inline const std::string missingItemFirst = N_("I should find the missing item first.");
+inline const std::string tooDark = N_("I can't see a thing. Must find a way to turn the lights on.");
+}  // namespace remark
+
+// The box that says a save failed, and the line at the top that says so on arrival.
+namespace saveFailed {
+inline const std::string title = N_("The game could not be saved:");
+inline const std::string advice = N_("Your progress is still here. Make room, then leave again.");
+inline const std::string ok = N_("OK");
+inline const std::string notice = N_("The game could not be saved: %s.");
+}  // namespace saveFailed
+
+// The places of the map: their names and where the map shows them.
+struct MapPlace {
+    const char* name;
+    int x, y;
+    int sceneId;
+};
+const std::array<MapPlace, 7>& mapPlaces();
+
 class TMapIcon {
 public:
     std::string Name;

@@ -4,6 +4,7 @@
 // the magenta crystal that moves the player through time.
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "core/globals.h"
 #include "gui/gui.h"
 #include "gui/puzzle_back_area.h"
@@ -98,7 +99,7 @@ bool TGui::pressCrystalInMinigame(int mx, int my) {
             return false;
         }
         if (objectInHand == -1 && (my < 608 || onCrystal)) {
-            showMessage("I should find the missing item first.");
+            showMessage(remark::missingItemFirst);
             return true;
         }
         return false;

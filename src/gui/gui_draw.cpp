@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "gui/gui.h"
 #include "menus/story.h"
 #include "platform/platform.h"
@@ -92,5 +93,6 @@ void TGui::drawGui_base(int mode, int sceneType) {
 void TGui::drawBlackLabel() {
     if (blackLabelActive != 1) return;
     platform::drawImage(blackLabel, layoutX(140), 100);
-    platform::drawText(textToDisplay, layoutX(640 - platform::textWidth(textToDisplay) / 2), 105);
+    const std::string& text = tr(textToDisplay);
+    platform::drawText(text, layoutX(640 - platform::textWidth(text) / 2), 105);
 }

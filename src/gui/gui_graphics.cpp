@@ -6,6 +6,7 @@
 #include "gui/gui.h"
 #include "gui/gui_pictures.h"
 #include "platform/platform.h"
+#include "platform/text_mark.h"
 
 namespace {
 
@@ -57,6 +58,19 @@ std::string inventoryUrl(int id) {
 }
 
 }  // namespace
+
+const std::array<MapPlace, 7>& mapPlaces() {
+    static const std::array<MapPlace, 7> places{{
+        {N_("Ruins"), 705, 143, 56},
+        {N_("Y Cross"), 663, 350, 51},
+        {N_("Island Beach"), 643, 455, 41},
+        {N_("Boatshed"), 490, 123, 30},
+        {N_("House"), 714, 482, 3},
+        {N_("Backyard"), 644, 375, 15},
+        {N_("Gate"), 593, 560, 0},
+    }};
+    return places;
+}
 
 void TGui::loadGraphics() {
     const int D = defaultImageFlags, P = plainImageFlags;
@@ -163,11 +177,8 @@ void TGui::loadGraphics() {
     rectLeftArrow.Create(292, 679, 61, 79);
     rectRightArrow.Create(931, 679, 61, 79);
 
-    mapIcon[0].Create("Ruins", 705, 143, 33, 33, 56);
-    mapIcon[1].Create("Y Cross", 663, 350, 33, 33, 51);
-    mapIcon[2].Create("Island Beach", 643, 455, 33, 33, 41);
-    mapIcon[3].Create("Boatshed", 490, 123, 33, 33, 30);
-    mapIcon[4].Create("House", 714, 482, 33, 33, 3);
-    mapIcon[5].Create("Backyard", 644, 375, 33, 33, 15);
-    mapIcon[6].Create("Gate", 593, 560, 33, 33, 0);
+    for (size_t i = 0; i < mapPlaces().size() && i < mapIcon.size(); ++i) {
+        const MapPlace& place = mapPlaces()[i];
+        mapIcon[i].Create(place.name, place.x, place.y, 33, 33, place.sceneId);
+    }
 }

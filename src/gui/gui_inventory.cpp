@@ -6,6 +6,7 @@
 
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "gui/gui.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
@@ -121,7 +122,7 @@ void TGui::drawInventoryBar() {
     if (!invetoryLabel.empty() && objectInHand == -1) {
         const int mx = platform::mouseX(), my = platform::mouseY();
         platform::drawImage(imageTooltip, static_cast<float>(mx - 10), static_cast<float>(my - 25));
-        platform::drawText(invetoryLabel, static_cast<float>(mx), static_cast<float>(my - 21));
+        platform::drawText(tr(invetoryLabel), static_cast<float>(mx), static_cast<float>(my - 21));
     }
 }
 
@@ -135,7 +136,8 @@ void TGui::drawGui_objectsName() {
     for (int n = 0; n < 12; ++n) {
         const TGuiObject& entry = hiddenObjectList[static_cast<size_t>(11 - n)];
         if (entry.name.empty()) continue;
-        const int x = nameColumnX[static_cast<size_t>(n % 4)] - platform::textWidth(entry.name) / 2;
-        platform::drawText(entry.name, layoutX(x), static_cast<float>(nameRowY[static_cast<size_t>(n / 4)]));
+        const std::string& name = tr(entry.name);
+        const int x = nameColumnX[static_cast<size_t>(n % 4)] - platform::textWidth(name) / 2;
+        platform::drawText(name, layoutX(x), static_cast<float>(nameRowY[static_cast<size_t>(n / 4)]));
     }
 }

@@ -4,6 +4,7 @@
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
 #include "gui/gui.h"
+#include "gui/journal_text.h"
 #include "gui/press_areas.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
@@ -137,9 +138,11 @@ void TGui::drawJournal() {
                        layoutX(839), 579);
     for (const TLogicObjective& objective : logic.logicObjective) {
         if (objective.isActive != 1) continue;
-        for (int j = 0; j < objective.numberOfLines && j < static_cast<int>(objective.descriptionLine.size()); ++j)
-            platform::drawText(objective.descriptionLine[static_cast<size_t>(j)], layoutX(253),
-                               static_cast<float>(150 + 22 * j));
+        const std::vector<std::string> lines =
+            journaltext::lines(objective.descriptionLine, objective.numberOfLines, platform::textWidth);
+        for (size_t j = 0; j < lines.size(); ++j)
+            platform::drawText(lines[j], layoutX(journaltext::left),
+                               static_cast<float>(journaltext::top + journaltext::lineStep * static_cast<int>(j)));
     }
     platform::setColor(255, 255, 255);
 }

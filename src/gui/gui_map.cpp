@@ -3,6 +3,7 @@
 // fade when the place is open, and otherwise says so.
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "core/globals.h"
 #include "gui/gui.h"
 #include "gui/press_areas.h"
@@ -33,7 +34,7 @@ bool TGui::pressMapIcon(int x, int y) {
             fadeColor = 0;
             Globals::GetInstance()->resetTheFadeEffect();
         } else {
-            showMessage("I cannot go there yet.");
+            showMessage(remark::cannotGoThere);
         }
         platform::flushMouse();
         return true;
@@ -67,7 +68,7 @@ void TGui::drawMap() {
         platform::drawImage(imageMapIcon, layoutX(icon.Rect.X - 45), static_cast<float>(icon.Rect.Y - 45),
                             flagMouseOverScene);
         platform::setColor(0, 0, 0);
-        platform::drawText(icon.Name, layoutX(icon.Rect.X + 90), static_cast<float>(icon.Rect.Y));
+        platform::drawText(tr(icon.Name), layoutX(icon.Rect.X + 90), static_cast<float>(icon.Rect.Y));
         platform::setColor(255, 255, 255);
     }
     // Again over the map, so that a refusal can be read.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "core/globals.h"
 #include "gui/gui.h"
 #include "gui/press_areas.h"
@@ -68,7 +69,7 @@ void TGui::drawMessageBox() {
         if (const TInventoryObject* object = inventoryRecord(objectFoundIconId)) {
             if (object->id >= 0 && object->id < numberOfInventoryPictures)
                 platform::drawImage(imageInventoryObject[static_cast<size_t>(object->id)], layoutX(606), 312);
-            platform::drawText(object->name, layoutX(616), 251);
+            platform::drawText(tr(object->name), layoutX(616), 251);
         }
     } else if (flagMsgType == 1 && currentTutorial >= 0 && currentTutorial < numberOfTutorials) {
         const TVector2& at = tutorialPositions[static_cast<size_t>(currentTutorial)];

@@ -5,6 +5,7 @@
 // instead: the game goes on, and the line must not stop a player mid-stride.
 #include "core/game_sounds.h"
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "gui/gui.h"
 #include "gui/press_areas.h"
 #include "platform/platform.h"
@@ -51,14 +52,14 @@ void TGui::drawSaveFailure() {
     fill(overOk ? 150 : 110, overOk ? 118 : 86, 60, 1, layoutX(ok.left), ok.top, ok.right - ok.left, ok.bottom - ok.top);
     platform::setAlpha(1);
     platform::setColor(255, 255, 255);
-    centred("The game could not be saved:", boxTop + 30);
-    centred(saveFailure + ".", boxTop + 70);
-    centred("Your progress is still here. Make room, then leave again.", boxTop + 110);
-    centred("OK", ok.top + 10);
+    centred(tr(saveFailed::title), boxTop + 30);
+    centred(tr(saveFailure) + ".", boxTop + 70);
+    centred(tr(saveFailed::advice), boxTop + 110);
+    centred(tr(saveFailed::ok), ok.top + 10);
 }
 
 void TGui::noteSaveFailure(const std::string& why) {
-    saveNotice = "The game could not be saved: " + why + ".";
+    saveNotice = fillIn(tr(saveFailed::notice), tr(why));
     ++saveFailuresShown;
     saveNoticeUntil = static_cast<int>(platform::millisecs()) + noticeMilliseconds;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_sounds.h"
+#include "platform/text_mark.h"
 
 namespace interactions {
 

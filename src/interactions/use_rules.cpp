@@ -159,9 +159,9 @@ std::vector<UseRule> build() {
         use(54, 42, engine, {}, {setFlag(50, 1), consumed(), sound(&S::soundUseObject)}),
         use(54, 43, engine, {}, {setFlag(51, 1), consumed(), sound(&S::soundUseObject)}),
         use(54, 39, engine, {anyFlag(48, 51, 0)},
-            {message("I still need some parts before filling it with gas."), kept(), stop()}),
+            {message(N_("I still need some parts before filling it with gas.")), kept(), stop()}),
         use(54, 39, engine, {allFlags(48, 51, 1)},
-            {setFlag(52, 1), consumed(), message("The boat is ready now."), openScene(41), objective(9, 10),
+            {setFlag(52, 1), consumed(), message(N_("The boat is ready now.")), openScene(41), objective(9, 10),
              hint(103), sound(&S::soundWin), flush(), stop()}),
         anyObject(54, engine, {}, {flush(), stop()}),
         // 42 Outside Hut

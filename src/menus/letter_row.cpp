@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/texts.h"
+
 namespace letterrow {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // Under the window and the line that tells why a name was refused (y 395),
 // clear of the 1024 columns a narrow full screen shows (128..1152).
 constexpr int firstRowY = 432, rowStep = 52;
-constexpr int keyWidth = 40, keyHeight = 44, keyStep = 46, wideKeyWidth = 96;
+constexpr int keyWidth = 40, keyHeight = 44, keyStep = 46, wideKeyWidth = wideKeyRoom + 8;
 constexpr int lettersPerRow = 13;
 constexpr int rowLeft = 640 - (lettersPerRow * keyStep + wideKeyWidth) / 2;
 
@@ -45,8 +47,8 @@ char typedLetter(char letter, const std::string& name) {
 }
 
 std::string label(const Key& key, const std::string& name) {
-    if (key.letter == space) return "Space";
-    if (key.letter == clear) return "Clear";
+    if (key.letter == space) return tr(spaceWord);
+    if (key.letter == clear) return tr(clearWord);
     return std::string(1, typedLetter(key.letter, name));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/text_mark.h"
 
 class TButton {
 public:
@@ -152,10 +153,20 @@ private:
 
 // What the name entry says of a name it refuses.
 namespace nameMessage {
-inline const std::string empty = "Please type a name.";
-inline const std::string taken = "A profile has that name already.";
-inline const std::string unsaveable = "No game can be saved under that name.";
+inline const std::string empty = N_("Please type a name.");
+inline const std::string taken = N_("A profile has that name already.");
+inline const std::string unsaveable = N_("No game can be saved under that name.");
 }  // namespace nameMessage
+
+// What the main menu says, in two lines, of a saved game it cannot play.
+namespace saveMessage {
+inline const std::string newer = N_("This saved game comes from a newer version of Hollowmere.");
+inline const std::string newerNext = N_("It is left as it is: play it there, or choose another profile.");
+inline const std::string unreadable = N_("The saved game cannot be read.");
+inline const std::string stuckNext =
+    N_("It could not be moved aside: move it out of the game's folder, or choose another profile.");
+inline const std::string keptNext = N_("It was kept aside; a new game can start.");
+}  // namespace saveMessage
 
 // The volume bars of the options screen: the knob runs from the bar's left end
 // to its right end in ten steps, 0 to 10.

@@ -2,6 +2,7 @@
 #include "core/game_wide.h"
 #include "core/profile.h"
 #include "core/settings.h"
+#include "core/texts.h"
 #include "menus/letter_row.h"
 #include "menus/menu.h"
 
@@ -99,8 +100,8 @@ void TMenu::drawMain() {
 
 void TMenu::drawSaveProblem(int y) {
     if (saveProblem.empty()) return;
-    drawCentredText(saveProblem, 640, y);
-    drawCentredText(saveProblemNext, 640, y + 36);
+    drawCentredText(tr(saveProblem), 640, y);
+    drawCentredText(tr(saveProblemNext), 640, y + 36);
 }
 
 void TMenu::drawProfiles() {
@@ -161,7 +162,7 @@ void TMenu::drawNameEntry() {
     drawLetterKeys();
     if (!nameProblem.empty()) {
         platform::setColor(255, 214, 140);
-        drawCentredText(platform::fitText(nameProblem, nameMessageWidth), 639, nameMessageY);
+        drawCentredText(platform::fitText(tr(nameProblem), nameMessageWidth), 639, nameMessageY);
     }
     platform::setColor(255, 255, 255);
 }

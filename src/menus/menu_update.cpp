@@ -103,8 +103,8 @@ void TMenu::actMain(int id) {
         if (state == SaveFileState::Newer) {
             // A later version's save is neither played nor replaced by a new game.
             platform::print("The saved game cannot be read (" + problem + "); it is left as it is");
-            saveProblem = "This saved game comes from a newer version of Hollowmere.";
-            saveProblemNext = "It is left as it is: play it there, or choose another profile.";
+            saveProblem = saveMessage::newer;
+            saveProblemNext = saveMessage::newerNext;
             return;
         }
         if (state == SaveFileState::Damaged) {
@@ -113,13 +113,13 @@ void TMenu::actMain(int id) {
             const std::string aside = keepSaveAside(path);
             platform::print("The saved game cannot be read (" + problem + ")" +
                             (aside.empty() ? std::string(" and could not be moved aside") : "; kept as " + aside));
-            saveProblem = "The saved game cannot be read.";
+            saveProblem = saveMessage::unreadable;
             if (aside.empty()) {
                 // A new game would replace it: the player stays here, told what to do.
-                saveProblemNext = "It could not be moved aside: move it out of the game's folder, or choose another profile.";
+                saveProblemNext = saveMessage::stuckNext;
                 return;
             }
-            saveProblemNext = "It was kept aside; a new game can start.";
+            saveProblemNext = saveMessage::keptNext;
         } else {
             platform::print("nu am gasit fisierul salvare");
         }

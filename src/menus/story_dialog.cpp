@@ -1,5 +1,6 @@
 // The dialogue box: a portrait and one line at a time over the darkened scene.
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "menus/story.h"
 
 void TStory::showDialog(int firstLine) {
@@ -23,7 +24,7 @@ void TStory::drawDialog(int offset, const platform::ImagePtr& box,
         platform::drawImage(portraits[portrait], static_cast<float>(130 - offset), 380);
     platform::drawImage(box, static_cast<float>(380 - offset), 500);
     platform::setColor(0, 0, 0);
-    platform::drawText(text[currentDialogID], static_cast<float>(400 - offset), 570);
+    platform::drawText(tr(text[currentDialogID]), static_cast<float>(400 - offset), 570);
     platform::setColor(255, 255, 255);
 }
 

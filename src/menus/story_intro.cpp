@@ -2,6 +2,7 @@
 // text per click.
 #include <algorithm>
 
+#include "core/texts.h"
 #include "menus/story.h"
 #include "menus/story_texts.h"
 
@@ -65,7 +66,7 @@ void TStory::renderIntro(int offset, float time) {
     platform::drawImage(storyBoard, static_cast<float>(centreX - platform::imageWidth(storyBoard) / 2), 500);
     if (textStoryToShow >= 0 && textStoryToShow < static_cast<int>(textStory.size())) {
         platform::setColor(0, 0, 0);
-        platform::drawText(textStory[textStoryToShow], static_cast<float>(textX), 560);
+        platform::drawText(tr(textStory[textStoryToShow]), static_cast<float>(textX), 560);
         platform::setColor(255, 255, 255);
     }
 }

@@ -1,6 +1,7 @@
 // Files and folders on disk.
 
 #include "platform/files.h"
+#include "platform/text_mark.h"
 
 #include <algorithm>
 #include <atomic>
@@ -113,22 +114,29 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
+const std::vector<std::string>& writeProblemsSaid() {
+    static const std::vector<std::string> said = {N_("the disk is full"), N_("the folder is not writable"),
+                                                  N_("the file name is too long"), N_("the folder does not exist")};
+    return said;
+}
+
 namespace {
 
 std::atomic<WriteFault> nextWriteFault{WriteFault::None};
 
 // What a player can do something about: a full disk, a folder they may not write.
 std::string writeProblem(int error) {
+    const std::vector<std::string>& said = writeProblemsSaid();
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return "the disk is full";
+    case EFBIG: return said[0];
     case EACCES:
     case EPERM:
-    case EROFS: return "the folder is not writable";
-    case ENAMETOOLONG: return "the file name is too long";
+    case EROFS: return said[1];
+    case ENAMETOOLONG: return said[2];
     case ENOENT:
-    case ENOTDIR: return "the folder does not exist";
+    case ENOTDIR: return said[3];
     default: return std::strerror(error);
     }
 }

@@ -25,6 +25,9 @@ bool readWholeFile(const std::string& path, std::string& out);
 // On failure `why` says what a player can act on: "the disk is full", "the folder
 // is not writable", ...
 bool writeWholeFile(const std::string& path, const std::string& content, std::string* why = nullptr);
+// The causes writeWholeFile names in its own words (other causes are the
+// system's): the player reads them, translated, where a save failed.
+const std::vector<std::string>& writeProblemsSaid();
 // Tests stop the next writeWholeFile at one of its steps, as a full disk, a
 // crash after the temporary file is written, or a failed rename would.
 enum class WriteFault { None, DiskFull, CrashBeforeRename, RenameFails };

@@ -15,6 +15,7 @@
 #include "platform/input_state.h"
 #include "platform/load_problems.h"
 #include "platform/picture_cache.h"
+#include "platform/picture_language.h"
 #include "platform/read_ahead.h"
 #include "platform/recording_session.h"
 #include "platform/shared_file.h"
@@ -129,7 +130,8 @@ int seldomShownLoading = 0;
 
 // The sheet of a picture file: held already, read ahead, or read and decoded
 // now (saying why on the console when it cannot be).
-std::shared_ptr<Sheet> sheetFor(const std::string& url, int flags) {
+std::shared_ptr<Sheet> sheetFor(const std::string& requested, int flags) {
+    const std::string url = pictureSource(requested);
     const bool masked = (flags & MASKEDIMAGE) != 0;
     if (std::shared_ptr<Sheet> held = picturecache::find(url, masked, backendGeneration)) return held;
     std::shared_ptr<Sheet> sheet = takeReadAheadFor(url, masked);
@@ -187,6 +189,7 @@ void prepareReadAheadPictures() {
 }
 
 void readAheadForView(std::vector<std::string> urls) {
+    for (std::string& url : urls) url = pictureSource(url);
     // A picture seldom shown that holds its colours, or textures made of them,
     // needs nothing read; one put away does.
     std::erase_if(urls, [](const std::string& url) {

@@ -6,6 +6,7 @@
 
 #include "progress/game_logic.h"
 #include "progress/objective_texts.h"
+#include "platform/text_mark.h"
 
 namespace {
 
@@ -54,30 +55,30 @@ constexpr std::array questObjectsPlacedLater = {
 
 // Row n is inventory object n.
 constexpr std::array<std::string_view, 96> inventoryNames = {
-    "Chisel",            "Stone",           "Hammer",         "Rope",
-    "Gearwheel Kitchen", "Gearwheel Maze",  "Gearwheel Dining", "Gearwheel Green",
-    "Metal Ring",        "Strange Writings", "Axe",           "Knife",
-    "Rusty Key",         "Pliers",          "Fuse",           "Old Newspaper",
-    "Gold Key",          "Blazon Piece",    "Blazon Piece",   "Knob",
-    "Boat Trophy",       "Greenhouse Trophy", "Office Trophy", "Vinyl Disk",
-    "Bedroom Trophy",    "Gardensheed Trophy", "Tweezers",    "Piano Key",
-    "Piano Key",         "Piano Key",       "Piano Key",      "Rock",
-    "Chess Piece",       "Small Key",       "Corkscrew",      "Crowbar",
-    "Capsule",           "Faucet",          "Blue Crystal",   "Jerrycan",
-    "Funnel",            "Hose",            "Wire",           "Aligator Clip",
-    "Medallion",         "Door Handle",     "Metalic Piece",  "Ruby",
-    "Ruby",              "Lever",           "Handkerchief",   "Tiny Key",
-    "Fish",              "Bucket",          "Hut Key",        "Saphire",
-    "Fishing Rod",       "Gas Lamp",        "Saw",            "Saphire",
-    "Trowel",            "Ring Handle",     "Ring Handle",    "Pickaxe",
-    "Matches",           "Seeds",           "Sulf",           "Boards",
-    "Scissors",          "Small Key",       "Water Bucket",   "Small Key",
-    "Sword Handle",      "Blade",           "Rose",           "Saphire",
-    "Fuse",              "Baton",           "Dynamite",       "Cross",
-    "Magnet",            "Pink Crystal",    "Diamond Ring",   "Runes",
-    "Sea Horse",         "Electric Lamp",   "Electric Lamp",  "Metallic Wheel",
-    "Torch",             "Piston",          "Chemical",       "Chemical",
-    "Chemical",          "Acid Recipe",     "Green Crystal",  "Acid",
+    N_("Chisel"),            N_("Stone"),           N_("Hammer"),         N_("Rope"),
+    N_("Gearwheel Kitchen"), N_("Gearwheel Maze"),  N_("Gearwheel Dining"), N_("Gearwheel Green"),
+    N_("Metal Ring"),        N_("Strange Writings"), N_("Axe"),           N_("Knife"),
+    N_("Rusty Key"),         N_("Pliers"),          N_("Fuse"),           N_("Old Newspaper"),
+    N_("Gold Key"),          N_("Blazon Piece"),    N_("Blazon Piece"),   N_("Knob"),
+    N_("Boat Trophy"),       N_("Greenhouse Trophy"), N_("Office Trophy"), N_("Vinyl Disk"),
+    N_("Bedroom Trophy"),    N_("Gardensheed Trophy"), N_("Tweezers"),    N_("Piano Key"),
+    N_("Piano Key"),         N_("Piano Key"),       N_("Piano Key"),      N_("Rock"),
+    N_("Chess Piece"),       N_("Small Key"),       N_("Corkscrew"),      N_("Crowbar"),
+    N_("Capsule"),           N_("Faucet"),          N_("Blue Crystal"),   N_("Jerrycan"),
+    N_("Funnel"),            N_("Hose"),            N_("Wire"),           N_("Aligator Clip"),
+    N_("Medallion"),         N_("Door Handle"),     N_("Metalic Piece"),  N_("Ruby"),
+    N_("Ruby"),              N_("Lever"),           N_("Handkerchief"),   N_("Tiny Key"),
+    N_("Fish"),              N_("Bucket"),          N_("Hut Key"),        N_("Saphire"),
+    N_("Fishing Rod"),       N_("Gas Lamp"),        N_("Saw"),            N_("Saphire"),
+    N_("Trowel"),            N_("Ring Handle"),     N_("Ring Handle"),    N_("Pickaxe"),
+    N_("Matches"),           N_("Seeds"),           N_("Sulf"),           N_("Boards"),
+    N_("Scissors"),          N_("Small Key"),       N_("Water Bucket"),   N_("Small Key"),
+    N_("Sword Handle"),      N_("Blade"),           N_("Rose"),           N_("Saphire"),
+    N_("Fuse"),              N_("Baton"),           N_("Dynamite"),       N_("Cross"),
+    N_("Magnet"),            N_("Pink Crystal"),    N_("Diamond Ring"),   N_("Runes"),
+    N_("Sea Horse"),         N_("Electric Lamp"),   N_("Electric Lamp"),  N_("Metallic Wheel"),
+    N_("Torch"),             N_("Piston"),          N_("Chemical"),       N_("Chemical"),
+    N_("Chemical"),          N_("Acid Recipe"),     N_("Green Crystal"),  N_("Acid"),
 };
 
 struct FlagStart {

@@ -2,6 +2,7 @@
 // objects, animations, the overlays above them, quest objects, markers and the
 // black remark label. Every x is a layout position less screenOffsetX.
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "platform/platform.h"
 #include "scenes/scene.h"
 #include "scenes/scene_overlays.h"
@@ -127,5 +128,6 @@ void TScene::drawBlackLabel() {
     platform::setBlend(platform::Blend::Alpha);
     if (!blackLabelActive) return;
     platform::drawImage(blackLabel, layoutX(140), 100.0f);
-    platform::drawText(textToDisplay, layoutX(640 - platform::textWidth(textToDisplay) / 2), 105.0f);
+    const std::string& text = tr(textToDisplay);
+    platform::drawText(text, layoutX(640 - platform::textWidth(text) / 2), 105.0f);
 }

@@ -137,6 +137,49 @@ TEST_F(SettingsTest, TheNarrowLayoutIsWrittenAndReadBack) {
     EXPECT_EQ(again.videoFullscreen, 1);
 }
 
+// The language is a line of its own after the three numbers, written only when
+// the player chose one: a file without it is the file of older versions.
+struct LanguageCase {
+    const char* content;
+    const char* language;
+    int effects;
+};
+
+class SettingsLanguageTest : public SettingsTest, public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(SettingsLanguageTest, ReadsTheLanguageLineAndKeepsTheNumbers) {
+    home.write("TalvoGames/Hollowmere/settings.txt", GetParam().content);
+    s.loadSettings();
+    EXPECT_EQ(s.language, GetParam().language);
+    EXPECT_EQ(s.audioVolumeEffects, GetParam().effects);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsLanguageTest,
+    testing::Values(LanguageCase{"1\r\n8\r\n6\r\n", "", 6},                  // as older versions wrote it
+                    LanguageCase{"1\r\n8\r\n6\r\nlanguage=de\r\n", "de", 6},
+                    LanguageCase{"1\n8\n4\nlanguage=pt_BR\n", "pt_BR", 4},
+                    LanguageCase{"1\r\n8\r\n6\r\nlayout=2\r\nlanguage=fr\r\n", "fr", 6},  // after other lines
+                    LanguageCase{"1\r\n8\r\n6\r\nlanguage=../../etc\r\n", "", 6},  // never a path
+                    LanguageCase{"1\r\n8\r\n6\r\nlanguage=\r\n", "", 6},
+                    LanguageCase{"language=de\r\n8\r\n6\r\n", "", 6},             // not in place of a number
+                    LanguageCase{"1\r\n8\r\n", "", 0}));
+
+TEST_F(SettingsTest, TheLanguageIsWrittenOnlyWhenChosen) {
+    s.loadSettings();
+    s.language = "de";
+    s.saveSettings();
+    EXPECT_EQ(home.read("TalvoGames/Hollowmere/settings.txt"), "1\r\n8\r\n6\r\nlayout wide\r\nlanguage=de\r\n");
+    TSettings again;
+    again.initSettings();
+    again.loadSettings();
+    EXPECT_EQ(again.language, "de");
+    EXPECT_EQ(again.audioVolumeMusic, 8);
+    again.language.clear();
+    again.saveSettings();
+    EXPECT_EQ(home.read("TalvoGames/Hollowmere/settings.txt"), "1\r\n8\r\n6\r\nlayout wide\r\n");
+}
+
 TEST(SettingsNumber, OnlySignedDecimals) {
     EXPECT_EQ(settingsNumber("42"), 42);
     EXPECT_EQ(settingsNumber("-7"), -7);

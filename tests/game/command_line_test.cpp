@@ -76,6 +76,15 @@ TEST(CommandLine, OptionsSetWhatTheySay) {
     EXPECT_EQ(c.contactSheetFolder, "sheet");
     EXPECT_NE(usageText().find("--contact-sheet DIR"), std::string::npos);
 
+    // The language of one run; none given, the settings and the desktop choose.
+    ASSERT_TRUE(parse({"--lang", "de"}, c, error)) << error;
+    EXPECT_EQ(c.language, "de");
+    ASSERT_TRUE(parse({"--lang=pt_BR"}, c, error)) << error;
+    EXPECT_EQ(c.language, "pt_BR");
+    ASSERT_TRUE(parse({}, c, error)) << error;
+    EXPECT_EQ(c.language, "");
+    EXPECT_NE(usageText().find("--lang CODE"), std::string::npos);
+
     ASSERT_TRUE(parse({"--help"}, c, error));
     EXPECT_TRUE(c.help);
     ASSERT_TRUE(parse({"--version"}, c, error));
@@ -114,6 +123,10 @@ TEST(CommandLine, WhatIsWrongIsNamed) {
         {{"--contact-sheet"}, "--contact-sheet needs a value"},
         {{"--contact-sheet", "s", "--headless"}, "--contact-sheet needs the window"},
         {{"--contact-sheet", "s", "--autoplay"}, "--contact-sheet cannot be used with --autoplay"},
+        {{"--lang"}, "--lang needs a value"},
+        {{"--lang", "../de"}, "--lang needs a language code such as de, en or pt_BR, not \"../de\""},
+        {{"--lang", "german"}, "--lang needs a language code"},
+        {{"--lang", "de_de"}, "--lang needs a language code"},
     };
     for (const auto& c : cases) {
         CommandLine out;

@@ -1,6 +1,10 @@
 // The journal: the pages it shows, paging, the objective, the maze pieces, and
 // the new-entry signal from the particle trail to the button's flash.
+#include <fstream>
+#include <iterator>
+
 #include "core/game_wide.h"
+#include "core/texts.h"
 #include "gui_fixture.h"
 #include "platform/platform.h"
 #include "progress/game_logic.h"
@@ -102,6 +106,51 @@ TEST_F(JournalTest, ShowsTheActiveObjective) {
     EXPECT_EQ(first->x, 253);
     EXPECT_EQ(first->y, 150);
     EXPECT_EQ(second->y, 172);
+}
+
+// In another language each paragraph of the objective is translated whole and
+// broken anew to fit the page; lines low enough to meet the portrait keep left
+// of it. What the catalogue lacks is written as kept.
+TEST_F(JournalTest, AnotherLanguageBreaksTheObjectiveAnewToFitThePage) {
+    const std::string bytes = [] {
+        std::ifstream in(std::string(HM_TEST_CATALOGUES) + "/small_little.mo", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    auto catalogue = std::make_shared<MessageCatalogue>();
+    std::string problem;
+    ASSERT_TRUE(catalogue->read({bytes.begin(), bytes.end()}, problem)) << problem;
+    texts::speak("de", catalogue);
+
+    for (auto& objective : gameLogic->logicObjective) objective.isActive = 0;
+    TLogicObjective& objective = gameLogic->logicObjective[3];
+    objective.isActive = 1;
+    objective.descriptionLine = {"A long story", "in two lines.", std::string(41, '-'),
+                                 "* Search the mansion rooms for clues", "* Find the necessary pieces in order to",
+                                 "  fix the boat"};
+    objective.numberOfLines = static_cast<int>(objective.descriptionLine.size());
+    openJournal();
+    drawFrame();
+    std::vector<platform::DrawCall> lines;
+    for (const platform::DrawCall& call : backend->lastFrame())
+        if (call.kind == platform::DrawCall::Kind::Text && call.x == 253) lines.push_back(call);
+    texts::speak("en", nullptr);
+
+    ASSERT_GT(lines.size(), 12u) << "the story takes many more lines than in English";
+    EXPECT_LE(lines.size(), 20u) << "the page holds 20";
+    std::string story;
+    size_t j = 0;
+    const auto separator = [](const std::string& line) { return line.find_first_not_of('-') == std::string::npos; };
+    for (; j < lines.size() && !separator(lines[j].name); ++j) story += (j ? " " : "") + lines[j].name;
+    EXPECT_EQ(story, *catalogue->find("A long story\nin two lines.")) << "every word, in order";
+    ASSERT_LT(j + 3, lines.size());
+    EXPECT_EQ(lines[j + 1].name, "* Search the mansion rooms for clues") << "not in the catalogue: as kept";
+    EXPECT_TRUE(lines[j + 2].name.starts_with("* Alle Teile finden"));
+    for (size_t k = j + 3; k < lines.size(); ++k) EXPECT_TRUE(lines[k].name.starts_with("  ")) << lines[k].name;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(lines[k].y, 150 + 22 * static_cast<float>(k));
+        const float right = lines[k].y + 22 > 400 ? 470 : 664;
+        EXPECT_LE(lines[k].x + lines[k].w, right) << lines[k].name;
+    }
 }
 
 TEST_F(JournalTest, MazePageShowsTheFoundPiecesOnly) {

@@ -14,17 +14,23 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 prefix="$work/prefix"
 for f in bin/hollowmere share/hollowmere/graphics.zip share/hollowmere/levels/level85.xml \
+         share/hollowmere/locale/de/LC_MESSAGES/hollowmere.mo share/hollowmere/lang/de/logo.jpg \
          share/applications/hollowmere.desktop share/metainfo/com.talvogames.hollowmere.metainfo.xml \
          share/icons/hicolor/48x48/apps/hollowmere.png share/icons/hicolor/256x256/apps/hollowmere.png; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 [ ! -e "$prefix/share/hollowmere/.content_pack.stamp" ] || { echo "the build's stamp was installed"; exit 1; }
+[ ! -e "$prefix/share/hollowmere/.painted-text-fit.tsv" ] || { echo "the generator's report was installed"; exit 1; }
 
 # From another folder, with no --data and no $HOLLOWMERE_DATA.
 mkdir -p "$work/elsewhere"
 (cd "$work/elsewhere" && env -u HOLLOWMERE_DATA python3 "$source/tests/recordings/check_replay.py" \
    "$prefix/bin/hollowmere" - "$source/tests/recordings/first_steps.rec" \
    "$source/tests/recordings/first_steps.expect")
+# ... and in German, from the catalogue installed with it.
+(cd "$work/elsewhere" && env -u HOLLOWMERE_DATA python3 "$source/tests/recordings/check_replay.py" \
+   "$prefix/bin/hollowmere" - "$source/tests/recordings/first_steps.rec" \
+   "$source/tests/recordings/german/first_steps.expect" --lang de)
 
 # Without a data pack anywhere: a non-zero exit and the reason on the console.
 mkdir -p "$work/bare/bin" "$work/home"
@@ -50,6 +56,7 @@ for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0
   grep -q "Depends:.*$lib" <<<"$info" || { echo "the package does not depend on $lib"; echo "$info"; exit 1; }
 done
 for f in ./usr/bin/hollowmere ./usr/share/hollowmere/graphics.zip ./usr/share/applications/hollowmere.desktop \
+         ./usr/share/hollowmere/locale/de/LC_MESSAGES/hollowmere.mo \
          ./usr/share/icons/hicolor/128x128/apps/hollowmere.png ./usr/share/metainfo/com.talvogames.hollowmere.metainfo.xml; do
   grep -q " $f\$" <<<"$files" || { echo "the package lacks $f"; exit 1; }
 done

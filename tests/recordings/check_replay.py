@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays a recording through the real game binary and checks the state report.
 
-Usage: check_replay.py HOLLOWMERE DATA_DIR RECORDING EXPECTED [--window]
+Usage: check_replay.py HOLLOWMERE DATA_DIR RECORDING EXPECTED [--window] [--lang CODE]
 
 DATA_DIR "-" passes no --data: the game finds its pack itself (an installed game).
 
@@ -10,7 +10,7 @@ effects 6), replays RECORDING with --dump, and every "name value" line of
 EXPECTED must stand in the report with the same value ('#' lines are comments).
 With --window it replays in a real SDL window (offscreen video and dummy audio
 drivers unless the environment names others) instead of --headless, and stops
-at the recording's last frame.
+at the recording's last frame. With --lang the game speaks that language.
 """
 import os
 import pathlib
@@ -63,7 +63,9 @@ def main():
         print(__doc__)
         return 2
     game, data, recording, expected = (a if a == "-" else os.path.abspath(a) for a in sys.argv[1:5])
-    window = "--window" in sys.argv[5:]
+    options = sys.argv[5:]
+    window = "--window" in options
+    language = options[options.index("--lang") + 1] if "--lang" in options[:-1] else None
     with tempfile.TemporaryDirectory() as home:
         fresh_player_folder(home)
         dump = pathlib.Path(home, "report.txt")
@@ -71,6 +73,8 @@ def main():
         command = [game, "--replay", recording, "--dump", str(dump)]
         if data != "-":
             command += ["--data", data]
+        if language:
+            command += ["--lang", language]
         if window:
             env.setdefault("SDL_VIDEODRIVER", "offscreen")
             env.setdefault("SDL_AUDIODRIVER", "dummy")

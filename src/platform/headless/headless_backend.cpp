@@ -87,6 +87,7 @@ void HeadlessBackend::drawImage(const Image& image, float x, float y, int frame,
     DrawCall call;
     call.kind = DrawCall::Kind::Image;
     call.name = image.url;
+    if (image.sheet) call.source = image.sheet->sourceUrl;
     call.frame = frame;
     call.x = x;
     call.y = y;

@@ -16,6 +16,7 @@ namespace platform {
 struct DrawCall {
     enum class Kind { Image, Rect, Text } kind = Kind::Image;
     std::string name;  // picture URL, or the text drawn
+    std::string source;  // pictures: the file their pixels came from (picture_language.h)
     int frame = 0;
     float x = 0, y = 0;
     float w = 0, h = 0;  // rectangles; pictures: the cell size
