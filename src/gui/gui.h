@@ -19,7 +19,6 @@
 class TScene;
 class TGameSounds;
 
-// One location of the map: a hit rectangle and the scene it leads to.
 // What the remark label says where the game itself speaks (the scenes' own
 // remarks come from their files).
 namespace remark {
@@ -44,6 +43,7 @@ struct MapPlace {
 };
 const std::array<MapPlace, 7>& mapPlaces();
 
+// One location of the map: a hit rectangle and the scene it leads to.
 class TMapIcon {
 public:
     std::string Name;
