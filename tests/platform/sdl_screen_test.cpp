@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "platform/sdl/display_modes.h"
@@ -116,6 +120,12 @@ TEST_F(SdlScreen, FullScreenOpensAtTheAskedSizeEvenWithoutThatMode) {
 // The display-less driver's desktop is 1024x768: the 1280x768 picture shrinks
 // to 1024x614 between a bar above (rows 0-76) and one below (rows 691-767).
 TEST_F(SdlScreen, ScaledFullScreenShowsTheWholePictureAndMapsThePointerBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak checker finds 48 bytes that SDL's display-less driver allocates in
+    // a full-screen window's life and never frees, with no frame of ours under
+    // them; the scaled screen's own allocations go through the window tests.
+    __lsan::ScopedDisabler sdlKeepsSome;
+#endif
     const platform::ScreenSize desktop = platform::desktopSize();
     ASSERT_EQ(desktop.width, 1024);
     ASSERT_EQ(desktop.height, 768);
